@@ -1,0 +1,168 @@
+#include "form1.h"
+
+#include "about/aboutform.h"
+#include "settings.h"
+#include "tools/howmuch.h"
+#include "tools/whenwillitbeform.h"
+#include "tools/whichdayform.h"
+
+#include <QFileInfo>
+
+namespace {
+const QColor Grey(0xE0, 0xE0, 0xE0);
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor Red(0xFF, 0x00, 0x00);
+} // namespace
+
+Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 5280, 3210, Border::FixedSingle)
+{
+    setBackColor(this, Grey);
+    setFont(verdana(8.25));
+
+    Label1 = place(new Label(QStringLiteral("Kalvori 2.0"), this), "Label1", 240, 0, 2415, 585);
+    Label1->setFont(titleFont(27.75));
+    setForeColor(Label1, Navy);
+    Label1->adjustSize(); // sizes itself to its caption
+
+    AboutButton = place(new CommandButton(QStringLiteral("About"), this), "AboutButton", 4320, 120, 855, 375);
+    AboutButton->setToolTip(QStringLiteral("kalvori@example.org Please send me some mail !"));
+
+    Frame1 = place(new Frame(QStringLiteral("What do you want to do ?"), this), "Frame1", 120, 600, 5055, 855);
+    setBackColor(Frame1, Grey);
+    setForeColor(Frame1, Navy);
+
+    // The three buttons lie over Frame1, in front of it.
+    HowMuchLeftButton = place(new CommandButton(QStringLiteral("HowMuchLeft"), this), "HowMuchLeftButton", 1851,
+                              960, 1575, 375);
+    HowMuchLeftButton->setToolTip(QStringLiteral("Calculate the difference between to given dates"));
+    WhenWillItBeButton = place(new CommandButton(QStringLiteral("When Will It Be"), this), "WhenWillItBeButton",
+                               3546, 960, 1575, 375);
+    WhenWillItBeButton->setToolTip(QStringLiteral("Calculate the date when given a difference and a date"));
+    WhichDayButton = place(new CommandButton(QStringLiteral("Which Day"), this), "WhichDayButton", 160, 960, 1575,
+                           375);
+    WhichDayButton->setToolTip(QStringLiteral("Calculate the day of the week of a given date"));
+
+    Check1 = place(new CheckBox(QStringLiteral("Shut up this screen when any button is pressed"), this), "Check1",
+                   120, 1560, 5055, 255);
+    Check1->setFont(verdana(6.75));
+    setBackColor(Check1, Grey);
+    Check1->setToolTip(QStringLiteral("Check it if you want it to shut up"));
+
+    ExitButton = place(new CommandButton(QStringLiteral("Exit"), this), "ExitButton", 4313, 1920, 855, 375);
+    ExitButton->setToolTip(QStringLiteral("Close all windows"));
+    setDefaultButton(ExitButton);
+    CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3353, 1920, 855, 375);
+    CloseButton->setToolTip(QStringLiteral("Close current window"));
+
+    Option1 = place(new OptionButton(QStringLiteral("mm/dd/yyyy"), this), "Option1", 120, 1920, 1455, 375);
+    setBackColor(Option1, Grey);
+    Option1->setToolTip(QStringLiteral("ex : 01.13.1991"));
+    Option2 = place(new OptionButton(QStringLiteral("dd/mm/yyyy"), this), "Option2", 1800, 1920, 1455, 375);
+    setBackColor(Option2, Grey);
+    Option2->setToolTip(QStringLiteral("ex : 13.01.1991"));
+
+    Frame2 = place(new Frame(QStringLiteral("Millenium Clock"), this), "Frame2", 120, 2520, 5055, 615);
+    setBackColor(Frame2, Grey);
+    setForeColor(Frame2, Navy);
+    Milabel = place(new Label(QStringLiteral("Label2"), Frame2), "Milabel", 120, 240, 4815, 255);
+    setBackColor(Milabel, Grey);
+    setForeColor(Milabel, Red);
+    Milabel->setAlignment(Qt::AlignCenter);
+    Milabel->setToolTip(QStringLiteral("Click here to update the clock"));
+
+    setTabOrder({ Label1, AboutButton, Frame1, HowMuchLeftButton, WhenWillItBeButton, WhichDayButton, Check1,
+                  ExitButton, CloseButton, Option1, Option2, Frame2, Milabel });
+
+    on(AboutButton, &QPushButton::clicked, [this] { AboutButton_Click(); });
+    on(CloseButton, &QPushButton::clicked, [this] { CloseButton_Click(); });
+    on(ExitButton, &QPushButton::clicked, [this] { ExitButton_Click(); });
+    on(HowMuchLeftButton, &QPushButton::clicked, [this] { HowMuchLeftButton_Click(); });
+    on(Milabel, &Label::Click, [this] { Milabel_Click(); });
+    on(WhenWillItBeButton, &QPushButton::clicked, [this] { WhenWillItBeButton_Click(); });
+    on(WhichDayButton, &QPushButton::clicked, [this] { WhichDayButton_Click(); });
+}
+
+void Form1::Form_Load()
+{
+    const Settings stored = LoadSettings(runtime().locale());
+    CheckShut = QString::number(stored.ShutState);
+    CheckRadio = stored.MonthFirst ? QStringLiteral("True") : QStringLiteral("False");
+
+    Check1->setValue(CheckShut.toShort());
+    // Option2 first, so that one of the pair is always selected.
+    Option2->setValue(true);
+    Option1->setValue(CheckRadio == QLatin1String("True"));
+    UpdateClock();
+}
+
+void Form1::UpdateClock()
+{
+    countdown_ = countdownAt(rtcGetPresentDate(runtime().clock()));
+    Milabel->setText(countdownCaption(countdown_));
+}
+
+void Form1::saveSettings()
+{
+    const auto failure = SaveSettings({ Check1->Value(), Option1->Value() });
+    if (!failure)
+        return;
+    runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
+                       QStringLiteral("The settings could not be saved to %1.\n\n%2")
+                               .arg(QFileInfo(SettingsFileName).absoluteFilePath(), *failure));
+}
+
+template<class T>
+void Form1::OpenToolWindow()
+{
+    saveSettings();
+    if (Check1->Value() == 1) {
+        runtime().show<T>(); // shown before this window goes, so one window stays loaded
+        runtime().unload(this);
+    } else {
+        runtime().show<T>();
+    }
+}
+
+void Form1::AboutButton_Click()
+{
+    OpenToolWindow<AboutForm>();
+}
+
+void Form1::CloseButton_Click()
+{
+    saveSettings();
+    runtime().unload(this);
+}
+
+void Form1::ExitButton_Click()
+{
+    saveSettings();
+    runtime().end();
+}
+
+void Form1::HowMuchLeftButton_Click()
+{
+    OpenToolWindow<HowMuch>();
+}
+
+void Form1::Milabel_Click()
+{
+    UpdateClock();
+}
+
+void Form1::WhenWillItBeButton_Click()
+{
+    OpenToolWindow<WhenWillItBeForm>();
+}
+
+void Form1::WhichDayButton_Click()
+{
+    OpenToolWindow<WhichDayForm>();
+}
+
+void ReturnToMain(Form &caller)
+{
+    Runtime &runtime = caller.runtime();
+    runtime.show<Form1>(); // loaded before the caller goes, so one window stays loaded
+    runtime.unload(&caller);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The main window: the countdown to the year 2000, the two settings, and the buttons
+// that open the other windows.
+//
+// Every button action writes config.ini first, and each load reads it back, so the
+// settings reach the other windows only through the file. The check box and the option
+// pair have no handlers of their own: a change takes effect at the next button action,
+// and is lost if the window is closed with its title-bar box.
+
+#include "countdown.h"
+#include "platform/forms.h"
+
+class Form1 : public Form
+{
+    Q_OBJECT
+public:
+    explicit Form1(Runtime &runtime);
+
+    // The settings as read at the last load, as text.
+    QString CheckShut;
+    QString CheckRadio;
+
+    void Form_Load() override;
+
+    Label *Label1;
+    CommandButton *AboutButton;
+    Frame *Frame1;
+    CommandButton *HowMuchLeftButton;
+    CommandButton *WhenWillItBeButton;
+    CommandButton *WhichDayButton;
+    CheckBox *Check1;
+    CommandButton *ExitButton;
+    CommandButton *CloseButton;
+    OptionButton *Option1;
+    OptionButton *Option2;
+    Frame *Frame2;
+    Label *Milabel;
+
+    const Countdown &countdown() const { return countdown_; }
+
+private:
+    void AboutButton_Click();
+    void CloseButton_Click();
+    void ExitButton_Click();
+    void UpdateClock();
+    void HowMuchLeftButton_Click();
+    void Milabel_Click();
+    void WhenWillItBeButton_Click();
+    void WhichDayButton_Click();
+
+    template<class T>
+    void OpenToolWindow();
+    void saveSettings();
+
+    Countdown countdown_; // TotalHours ... SecondsLeft
+};
+
+// The Close action of every other window: brings the main window back (loading it
+// afresh if it had unloaded itself), then unloads the caller.
+void ReturnToMain(Form &caller);

@@ -1,0 +1,21 @@
+// Kalvori starts by showing its main window; everything else happens in the windows'
+// handlers. The program ends when its last window is unloaded, or through Exit.
+
+#include "form1.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The windows are laid out to the pixel; Fusion draws them the same on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false); // the runtime decides when the program ends
+
+    SystemClock clock;
+    Runtime runtime(clock, systemDateLocale());
+    QObject::connect(&runtime, &Runtime::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    runtime.show<Form1>();
+    return app.exec();
+}

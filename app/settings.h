@@ -1,0 +1,56 @@
+#pragma once
+// The settings file and the date style.
+//
+// Two choices of the main window outlive the program in "config.ini", resolved against
+// the current working directory: whether the main window closes itself when it opens
+// another window, and whether dates are written month first. The file is two lines, each
+// ended by CR LF:
+//
+//   0            ShutState: 0 clear, 1 ticked, 2 greyed
+//   #TRUE#       MonthFirst: "#TRUE#" or "#FALSE#"
+//
+// so it is always 11 or 12 bytes long. Writing replaces the file in one step (a new file
+// beside it, then a rename), so a crash or a full disk never leaves half a file. Reading
+// is lenient with hand-edited files and reads at most the first two lines, however large
+// the file is; what it cannot use falls back to the defaults (box clear, and month first
+// exactly when the user's locale writes the month first).
+
+#include "platform/calendar.h"
+
+#include <QString>
+
+#include <optional>
+
+struct Settings
+{
+    short ShutState = 0;
+    bool MonthFirst = false;
+};
+
+struct DateStyle
+{
+    QString Pattern; // "mm/dd/yyyy" or "dd/mm/yyyy"
+    QString Label;   // "American Style " or "European Style "
+
+    // The order the style writes day and month in, and so reads them back.
+    DateOrder order() const;
+};
+
+inline const QString SettingsFileName = QStringLiteral("config.ini");
+
+// The exact bytes the file holds for these settings.
+QByteArray settingsFileContent(const Settings &settings);
+
+// Writes the file. On failure returns the system's reason and leaves any old file as it
+// was; on success returns nothing.
+std::optional<QString> SaveSettings(const Settings &settings);
+
+// Reads the file; whatever is missing or unusable takes its default.
+Settings LoadSettings(const DateLocale &locale);
+
+// Parses the first lines of a settings file, as LoadSettings does.
+Settings parseSettings(const QByteArray &firstLine, const std::optional<QByteArray> &secondLine,
+                       const DateLocale &locale);
+
+// The style for a stored MonthFirst: the American one when it equals comparand.
+DateStyle ResolveDateStyle(bool monthFirst, bool comparand);

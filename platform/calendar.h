@@ -1,0 +1,168 @@
+#pragma once
+// Civil date-times and the calendar functions every window computes with.
+//
+// A civil date-time is a reading of a wall calendar and a wall clock, "12 December 1999,
+// 10:30:15", with no time zone attached. It is what a person types and reads, and it is
+// all Kalvori needs: the span from 12 December to 1 January is 20 days wherever the user
+// lives and whatever the clocks did in between. So day counts here never come from the
+// seconds of an instant in some zone, and a daylight-saving change can never shift a
+// date. The types are std::chrono's civil ones:
+//
+//   CivilTime  (std::chrono::local_seconds)  a date and a time of day, to the second
+//   CivilDay   (std::chrono::local_days)     a date, that is its midnight
+//
+// The calendar is the proleptic Gregorian one, supported from 1 January 100 to
+// 31 December 9999. Every function that can leave that range says so with an empty
+// optional; nothing wraps or overflows.
+//
+// Counting boundaries. rtcDateDiff(unit, a, b) does not count elapsed whole units: it
+// counts the unit boundaries met after a, up to and including b. From 31 December 1999
+// 23:59:59 to 1 January 2000 00:00:00 one midnight is met, so the day count is 1 after a
+// single second; from 31 January to 1 February one month start is met, so the month
+// count is 1. Weeks are counted by their first day (Sunday): from Sunday 12 December 1999
+// to Saturday 1 January 2000 the Sundays 19 and 26 December are met, so the count is 2.
+// Going back in time gives the same counts, negated.
+//
+// What is 31 January plus one month? The day of the month is kept where the target
+// month has it, and otherwise the last day of the target month is taken:
+//
+//   31 January 1999 + 1 month  = 28 February 1999
+//   31 January 2000 + 1 month  = 29 February 2000
+//   29 February 2000 + 1 year  = 28 February 2001
+//   31 March 1999 - 1 month    = 28 February 1999
+//
+// Days and weeks are applied exactly, fractions included, as a part of a day: 1.5 weeks
+// after 12 December 1999 00:00 is 22 December 1999 12:00. Months and years only come
+// whole: a fractional count is rounded to the nearest whole number, halves away from
+// zero, so 1.5 months is 2 months and -0.5 months is -1 month.
+//
+// Reading and writing dates. TextToDate reads day, month and year in the order the caller
+// asks for (a window asks for the order it writes its own dates in, so every date it
+// writes reads back as itself). rtcVarFromFormatVar writes a date by a pattern such as
+// "dd/mm/yyyy", where each "/" stands for the user's date separator: with a point as the
+// separator, 13 January 1991 is written 13.01.1991.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using CivilTime = std::chrono::local_seconds;
+using CivilDay = std::chrono::local_days;
+
+// The units of rtcDateDiff and rtcDateAdd. Their codes, as the windows name them, are
+// "s", "n", "h", "d", "ww", "m" and "yyyy" (intervalFromCode).
+enum class Interval { Second, Minute, Hour, Day, Week, Month, Year };
+
+std::optional<Interval> intervalFromCode(std::string_view code);
+
+// The order in which day and month are written, and so read.
+enum class DateOrder { MonthFirst, DayFirst };
+
+// The user's conventions for writing dates and numbers. The program takes them once from
+// the system; tests pass their own, so no result depends on the machine it runs on.
+struct DateLocale
+{
+    DateOrder order = DateOrder::MonthFirst;
+    std::string dateSeparator = "/"; // one character, UTF-8
+    std::string decimalPoint = ".";  // UTF-8
+};
+
+// The source of "now". The program reads the system clock; a test passes a fixed one.
+class Clock
+{
+public:
+    virtual ~Clock() = default;
+    // The current local civil date-time, to the whole second.
+    virtual CivilTime now() const = 0;
+};
+
+// The system clock, read in the user's time zone.
+class SystemClock final : public Clock
+{
+public:
+    CivilTime now() const override;
+};
+
+// A clock that always gives the same reading.
+class FixedClock final : public Clock
+{
+public:
+    explicit FixedClock(CivilTime t) : t_(t) { }
+    CivilTime now() const override { return t_; }
+    void set(CivilTime t) { t_ = t; }
+
+private:
+    CivilTime t_;
+};
+
+// The supported range, 1 January 100 00:00:00 to 31 December 9999 23:59:59.
+inline constexpr CivilTime MinCivilTime =
+        CivilTime { CivilDay { std::chrono::year { 100 } / 1 / 1 } };
+inline constexpr CivilTime MaxCivilTime =
+        CivilTime { CivilDay { std::chrono::year { 9999 } / 12 / 31 } } + std::chrono::seconds { 86399 };
+
+constexpr bool inSupportedRange(CivilTime t)
+{
+    return t >= MinCivilTime && t <= MaxCivilTime;
+}
+
+// Builds a civil date-time; for tests and constants. The fields are not checked.
+constexpr CivilTime civilTime(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
+{
+    using namespace std::chrono;
+    return CivilTime { CivilDay { year { y } / month { m } / day { d } } } + hours { hh }
+            + minutes { mm } + seconds { ss };
+}
+
+// The arguments the windows always pass: weeks start on Sunday (1), and the first week of
+// the year is the one that holds 1 January (1).
+inline constexpr int FirstDayOfWeekSunday = 1;
+inline constexpr int FirstWeekOfYearJan1 = 1;
+
+// The current local date and time.
+CivilTime rtcGetPresentDate(const Clock &clock);
+
+// Today's local date, at 00:00:00.
+CivilTime rtcGetDateVar(const Clock &clock);
+
+// The number of unit boundaries met going from a to b (see the top of this header);
+// negative when b is earlier than a. firstDayOfWeek (1 Sunday ... 7 Saturday) names the
+// day that starts a week; firstWeekOfYear changes none of these counts.
+std::int64_t rtcDateDiff(Interval unit, CivilTime a, CivilTime b,
+                         int firstDayOfWeek = FirstDayOfWeekSunday,
+                         int firstWeekOfYear = FirstWeekOfYearJan1);
+
+// date moved by count units, forward for a positive count. Empty when the count is not
+// finite or the result falls outside the supported range, however large the count.
+std::optional<CivilTime> rtcDateAdd(Interval unit, double count, CivilTime date);
+
+// 1 to 7 for the day of the week of date, counted from firstDayOfWeek: with Sunday (1)
+// first, 1 is Sunday and 7 Saturday.
+int rtcGetDayOfWeek(CivilTime date, int firstDayOfWeek = FirstDayOfWeekSunday);
+
+// date written by pattern: "yyyy" the year in four digits, "mm" the month and "dd" the
+// day in two, "/" the locale's date separator, any other character as it stands.
+std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const DateLocale &locale,
+                                int firstDayOfWeek = FirstDayOfWeekSunday,
+                                int firstWeekOfYear = FirstWeekOfYearJan1);
+
+// The date a text names, at 00:00:00, or empty when it names none. Accepted, with blanks
+// around ignored:
+//  - day, month and year in the given order, separated twice by the same one of "/", "."
+//    "-" or the locale's separator; day and month of one or two digits; a year of one or
+//    two digits means 1930 to 2029, of three or four digits the year as written;
+//  - "yyyy-mm-dd" in either order;
+//  - either of these followed by one blank and a time "hh:mm:ss" (0 to 23, 59, 59).
+// The date must exist in the supported range: no 31 April, no 29 February 1900.
+std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, const DateLocale &locale);
+
+// The number a text names, or empty: an optional sign, digits, and an optional fraction
+// after "." or the locale's decimal point, blanks around ignored. No exponent, no digit
+// grouping, no "inf" or "nan". A number too large for a double gives an infinity, which
+// rtcDateAdd refuses as out of range.
+std::optional<double> TextToNumber(std::string_view text, const DateLocale &locale);
+
+// Plain decimal digits, with a leading minus sign when negative.
+std::string NumberToText(std::int64_t n);

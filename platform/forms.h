@@ -1,0 +1,280 @@
+#pragma once
+// The forms layer: the small set of window rules every Kalvori window is built on, over
+// Qt Widgets.
+//
+//  - Each window class has at most one instance, owned by the Runtime. show<T>() loads
+//    the window if it is not loaded (constructs it with its design-time values and runs
+//    its Form_Load) and then shows it, or only brings it to the front if it is loaded.
+//    unload() discards a window; a window may unload itself from its own handler. end()
+//    closes every window at once and no handler runs after it. The program is over when
+//    no window is loaded any more.
+//  - Positions and sizes are given in twips, 1/1440 inch: 15 twips make one pixel at
+//    96 dpi. Qt scales the pixels for HiDPI screens.
+//  - Option buttons placed directly on a window form its option group. Setting an
+//    option's Value to true while it is clear selects it and runs its Click before the
+//    assignment returns; on an option already selected it does nothing. A user's click
+//    on the selected option raises Click again, so a result can be refreshed.
+//  - Enter activates the focused command button, and otherwise the window's default
+//    button. Escape does nothing: no window has a cancel button.
+
+#include "calendar.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <typeindex>
+#include <vector>
+
+class QButtonGroup;
+class Form;
+
+// Pixels (device-independent) for a length in twips.
+constexpr int twips(int t)
+{
+    return (t * 2 + 15) / 30; // t / 15, rounded to nearest
+}
+
+// A rectangle given in twips, as left, top, width and height.
+QRect twipsRect(int left, int top, int width, int height);
+
+// Verdana at the given size, or the platform's sans where Verdana is missing.
+QFont verdana(qreal pointSize, bool bold = false);
+
+// The title face of the main window, or a bold serif where it is missing.
+QFont titleFont(qreal pointSize);
+
+// The user's date and number conventions, read once from the system's locale.
+DateLocale systemDateLocale();
+
+// Colours of a control: the text, and an opaque background.
+void setForeColor(QWidget *w, const QColor &c);
+void setBackColor(QWidget *w, const QColor &c);
+
+class Runtime : public QObject
+{
+    Q_OBJECT
+public:
+    using WarningSink = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+
+    Runtime(const Clock &clock, DateLocale locale);
+    ~Runtime() override;
+
+    const Clock &clock() const { return clock_; }
+    const DateLocale &locale() const { return locale_; }
+
+    // Loads T if it is not loaded, then shows it or brings it to the front.
+    template<class T>
+    T *show();
+
+    // The loaded instance of T, or null.
+    template<class T>
+    T *loaded() const
+    {
+        const auto it = slots_.find(std::type_index(typeid(T)));
+        return it == slots_.end() ? nullptr : static_cast<T *>(it->second.data());
+    }
+
+    void unload(Form *form);
+    void end();
+
+    bool ended() const { return ended_; }
+    bool isLoaded(const Form *form) const;
+    int loadedCount() const;
+
+    // Tells the user of a problem in a warning dialog, once per run for each key.
+    void warnOnce(const QString &key, QWidget *parent, const QString &title, const QString &text);
+    void setWarningSink(WarningSink sink) { warningSink_ = std::move(sink); }
+
+signals:
+    // The last window was unloaded, or end() ran.
+    void programEnded();
+
+private:
+    void adopt(const std::type_index &type, Form *form);
+    void finish();
+
+    const Clock &clock_;
+    DateLocale locale_;
+    std::map<std::type_index, QPointer<Form>> slots_;
+    std::vector<QPointer<Form>> discarded_;
+    std::vector<QString> warned_;
+    WarningSink warningSink_;
+    bool ended_ = false;
+};
+
+class CommandButton;
+class OptionButton;
+
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Border {
+        FixedSingle, // not resizable; minimise and close boxes; in the taskbar
+        FixedDialog, // not resizable; close box only; not in the taskbar
+    };
+
+    Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips,
+         Border border);
+
+    Runtime &runtime() const { return runtime_; }
+
+    // Runs once per load, before the window is first shown.
+    virtual void Form_Load() { }
+
+    // The window's option group: every option button placed directly on it.
+    QButtonGroup *optionGroup() const { return optionGroup_; }
+    CommandButton *defaultButton() const { return defaultButton_; }
+
+    // Shows a newly loaded window centred on its screen, focus on the first control of
+    // the tab order that can take it.
+    void showCentred();
+    void bringToFront();
+
+protected:
+    // Calls handler when sender emits signal, unless the window has been unloaded or the
+    // program has ended meanwhile.
+    template<class Sender, class Signal>
+    void on(Sender *sender, Signal signal, std::function<void()> handler)
+    {
+        connect(sender, signal, this, [this, handler = std::move(handler)] {
+            if (runtime_.isLoaded(this))
+                handler();
+        });
+    }
+
+    void setDefaultButton(CommandButton *button);
+    // The controls in tab order; labels, frames and controls that take no focus are
+    // passed over.
+    void setTabOrder(std::initializer_list<QWidget *> controls);
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    friend class OptionButton;
+    Runtime &runtime_;
+    QButtonGroup *optionGroup_;
+    QPointer<CommandButton> defaultButton_;
+    std::vector<QPointer<QWidget>> tabOrder_;
+};
+
+// Places a new control: its name, and its left, top, width and height in twips.
+template<class W>
+W *place(W *control, const char *name, int left, int top, int width, int height)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(twipsRect(left, top, width, height));
+    return control;
+}
+
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    Label(const QString &caption, QWidget *parent);
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+class CommandButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    CommandButton(const QString &caption, QWidget *parent);
+};
+
+class OptionButton : public QRadioButton
+{
+    Q_OBJECT
+public:
+    // An option placed directly on form joins its option group.
+    OptionButton(const QString &caption, QWidget *parent);
+
+    bool Value() const { return isChecked(); }
+    // True on a clear option selects it, and its Click runs before this returns.
+    void setValue(bool value);
+
+signals:
+    void Click();
+
+private:
+    bool selectedWhenPressed_ = false;
+};
+
+class CheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    CheckBox(const QString &caption, QWidget *parent);
+
+    // 0 clear, 1 ticked, 2 greyed.
+    short Value() const;
+    void setValue(short value);
+
+protected:
+    // A user's click only ticks and clears; only the program greys the box.
+    void nextCheckState() override;
+};
+
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent);
+
+signals:
+    void GotFocus();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+};
+
+// A locked multi-line text box: its text can be selected and copied, never changed.
+class LockedTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit LockedTextBox(QWidget *parent);
+};
+
+class Frame : public QGroupBox
+{
+    Q_OBJECT
+public:
+    Frame(const QString &caption, QWidget *parent);
+};
+
+// Selects the whole text of box.
+void SelectAllText(TextBox *box);
+
+template<class T>
+T *Runtime::show()
+{
+    if (ended_)
+        return nullptr;
+    const std::type_index type(typeid(T));
+    if (T *form = loaded<T>()) {
+        form->bringToFront();
+        return form;
+    }
+    auto *form = new T(*this);
+    adopt(type, form);
+    form->Form_Load();
+    if (isLoaded(form)) // a load may, in principle, have unloaded the window again
+        form->showCentred();
+    return form;
+}

@@ -1,0 +1,368 @@
+// The calendar functions: boundary counts, moves, weekdays, and reading and writing
+// dates and numbers, over the whole supported range.
+
+#include "civil.h"
+
+#include <QtTest>
+
+#include <limits>
+
+class TestCalendar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void dateDiff_data();
+    void dateDiff();
+    void dateDiffIsAntisymmetric();
+    void dateAdd_data();
+    void dateAdd();
+    void dayOfWeek_data();
+    void dayOfWeek();
+    void formatDate_data();
+    void formatDate();
+    void textToDate_data();
+    void textToDate();
+    void textToDateRefuses_data();
+    void textToDateRefuses();
+    void textToNumber_data();
+    void textToNumber();
+    void textToNumberRefuses_data();
+    void textToNumberRefuses();
+    void numberToText();
+    void presentDateAndToday();
+};
+
+void TestCalendar::dateDiff_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<qint64>("expected");
+
+    QTest::newRow("year start passed") << "yyyy" << "1999-12-31" << "2000-01-01" << qint64(1);
+    QTest::newRow("one second over midnight") << "d" << "1999-12-31 23:59:59" << "2000-01-01 00:00:00" << qint64(1);
+    QTest::newRow("same day") << "d" << "1999-12-31 00:00:00" << "1999-12-31 23:59:59" << qint64(0);
+    QTest::newRow("month start passed") << "m" << "1999-01-31" << "1999-02-01" << qint64(1);
+    QTest::newRow("two Sundays") << "ww" << "1999-12-12" << "2000-01-01" << qint64(2);
+    QTest::newRow("Sunday to Sunday") << "ww" << "1999-12-12" << "1999-12-19" << qint64(1);
+    QTest::newRow("Saturday to Sunday") << "ww" << "1999-12-25" << "1999-12-26" << qint64(1);
+    QTest::newRow("Friday to Saturday") << "ww" << "1999-12-31" << "2000-01-01" << qint64(0);
+    QTest::newRow("back to a Sunday") << "ww" << "2000-01-01" << "1999-12-12" << qint64(-2);
+    QTest::newRow("days back") << "d" << "2000-01-01" << "1999-12-12" << qint64(-20);
+    QTest::newRow("months back") << "m" << "2000-01-01" << "1999-12-12" << qint64(-1);
+    // The two instants the countdown is worked out for.
+    QTest::newRow("countdown d") << "d" << "1999-12-31 10:30:15" << "2000-01-01" << qint64(1);
+    QTest::newRow("countdown h") << "h" << "1999-12-31 10:30:15" << "2000-01-01" << qint64(14);
+    QTest::newRow("countdown n") << "n" << "1999-12-31 10:30:15" << "2000-01-01" << qint64(810);
+    QTest::newRow("countdown s") << "s" << "1999-12-31 10:30:15" << "2000-01-01" << qint64(48585);
+    QTest::newRow("after d") << "d" << "2000-01-01 10:30:15" << "2000-01-01" << qint64(0);
+    QTest::newRow("after h") << "h" << "2000-01-01 10:30:15" << "2000-01-01" << qint64(-10);
+    QTest::newRow("after n") << "n" << "2000-01-01 10:30:15" << "2000-01-01" << qint64(-630);
+    QTest::newRow("after s") << "s" << "2000-01-01 10:30:15" << "2000-01-01" << qint64(-37815);
+    // Leap years and the century rule.
+    QTest::newRow("leap 2000") << "d" << "2000-02-28" << "2000-03-01" << qint64(2);
+    QTest::newRow("no leap 1900") << "d" << "1900-02-28" << "1900-03-01" << qint64(1);
+    QTest::newRow("no leap 2100") << "d" << "2100-02-28" << "2100-03-01" << qint64(1);
+    QTest::newRow("leap 2004") << "d" << "2004-02-28" << "2004-03-01" << qint64(2);
+    // The ends of the range, before the Unix epoch and far after it.
+    QTest::newRow("whole range d") << "d" << "0100-01-01" << "9999-12-31" << qint64(3615899);
+    QTest::newRow("whole range yyyy") << "yyyy" << "0100-01-01" << "9999-12-31" << qint64(9899);
+    QTest::newRow("whole range m") << "m" << "0100-01-01" << "9999-12-31" << qint64(9899 * 12 + 11);
+    QTest::newRow("whole range s") << "s" << "0100-01-01" << "9999-12-31 23:59:59"
+                                   << qint64(3615899) * 86400 + 86399;
+    QTest::newRow("minute marks before epoch") << "n" << "0100-01-01 00:00:59" << "0100-01-01 00:01:00"
+                                               << qint64(1);
+    QTest::newRow("hour marks before epoch") << "h" << "1969-12-31 23:59:59" << "1970-01-01 00:00:00"
+                                             << qint64(1);
+}
+
+void TestCalendar::dateDiff()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(qint64, expected);
+    const auto unit = intervalFromCode(code.toStdString());
+    QVERIFY(unit);
+    QCOMPARE(rtcDateDiff(*unit, at(qPrintable(from)), at(qPrintable(to))), expected);
+}
+
+void TestCalendar::dateDiffIsAntisymmetric()
+{
+    const CivilTime a = at("1987-03-14 17:45:02"), b = at("2043-11-02 06:07:59");
+    for (const char *code : { "s", "n", "h", "d", "ww", "m", "yyyy" }) {
+        const Interval unit = *intervalFromCode(code);
+        QCOMPARE(rtcDateDiff(unit, b, a), -rtcDateDiff(unit, a, b));
+    }
+    QVERIFY(!intervalFromCode("q"));
+}
+
+void TestCalendar::dateAdd_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("expected"); // empty: out of range
+
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("100 days over a leap day") << "d" << 100.0 << "1999-12-12" << "2000-03-21";
+    QTest::newRow("100 weeks") << "ww" << 100.0 << "1999-12-12" << "2001-11-11";
+    QTest::newRow("100 months") << "m" << 100.0 << "1999-12-12" << "2008-04-12";
+    QTest::newRow("100 years") << "yyyy" << 100.0 << "1999-12-12" << "2099-12-12";
+    QTest::newRow("-100 days") << "d" << -100.0 << "1999-12-12" << "1999-09-03";
+    QTest::newRow("0 days") << "d" << 0.0 << "1999-12-12" << "1999-12-12";
+    // Month ends: the day is kept, or the last day of a shorter month taken.
+    QTest::newRow("31 Jan + 1 month") << "m" << 1.0 << "1999-01-31" << "1999-02-28";
+    QTest::newRow("31 Jan + 1 month, leap") << "m" << 1.0 << "2000-01-31" << "2000-02-29";
+    QTest::newRow("29 Feb + 1 year") << "yyyy" << 1.0 << "2000-02-29" << "2001-02-28";
+    QTest::newRow("29 Feb + 4 years") << "yyyy" << 4.0 << "2000-02-29" << "2004-02-29";
+    QTest::newRow("29 Feb 2000 + 100 years") << "yyyy" << 100.0 << "2000-02-29" << "2100-02-28";
+    QTest::newRow("31 Mar - 1 month") << "m" << -1.0 << "1999-03-31" << "1999-02-28";
+    QTest::newRow("31 Jan - 13 months") << "m" << -13.0 << "2000-01-31" << "1998-12-31";
+    QTest::newRow("time of day kept") << "m" << 1.0 << "1999-01-31 10:30:15" << "1999-02-28 10:30:15";
+    // Fractions: exact for days and weeks, rounded half away from zero for months and years.
+    QTest::newRow("1.5 weeks") << "ww" << 1.5 << "1999-12-12" << "1999-12-22 12:00:00";
+    QTest::newRow("-0.5 days") << "d" << -0.5 << "1999-12-12" << "1999-12-11 12:00:00";
+    QTest::newRow("0.25 days") << "d" << 0.25 << "1999-12-12" << "1999-12-12 06:00:00";
+    QTest::newRow("1.5 months") << "m" << 1.5 << "1999-12-12" << "2000-02-12";
+    QTest::newRow("2.5 months") << "m" << 2.5 << "1999-12-12" << "2000-03-12";
+    QTest::newRow("-0.5 months") << "m" << -0.5 << "1999-12-12" << "1999-11-12";
+    QTest::newRow("0.4 years") << "yyyy" << 0.4 << "1999-12-12" << "1999-12-12";
+    QTest::newRow("1.5 hours") << "h" << 1.5 << "1999-12-12" << "1999-12-12 01:30:00";
+    // The ends of the range, and counts no calendar could hold.
+    QTest::newRow("to first day") << "d" << -1.0 << "0100-01-02" << "0100-01-01";
+    QTest::newRow("to last day") << "d" << 1.0 << "9999-12-30" << "9999-12-31";
+    QTest::newRow("before first day") << "d" << -1.0 << "0100-01-01" << "";
+    QTest::newRow("after last day") << "d" << 1.0 << "9999-12-31" << "";
+    QTest::newRow("after last month") << "m" << 1.0 << "9999-12-01" << "";
+    QTest::newRow("before first year") << "yyyy" << -1.0 << "0100-06-01" << "";
+    QTest::newRow("whole range in days") << "d" << 3615899.0 << "0100-01-01" << "9999-12-31";
+    QTest::newRow("huge days") << "d" << 99999999999.0 << "1999-12-12" << "";
+    QTest::newRow("huge weeks") << "ww" << -1e300 << "1999-12-12" << "";
+    QTest::newRow("huge months") << "m" << 99999999999.0 << "1999-12-12" << "";
+    QTest::newRow("huge years") << "yyyy" << 1e18 << "1999-12-12" << "";
+    QTest::newRow("largest double") << "m" << std::numeric_limits<double>::max() << "1999-12-12" << "";
+    QTest::newRow("infinity") << "d" << inf << "1999-12-12" << "";
+    QTest::newRow("not a number") << "yyyy" << std::numeric_limits<double>::quiet_NaN() << "1999-12-12" << "";
+}
+
+void TestCalendar::dateAdd()
+{
+    QFETCH(QString, code);
+    QFETCH(double, count);
+    QFETCH(QString, from);
+    QFETCH(QString, expected);
+    const auto moved = rtcDateAdd(*intervalFromCode(code.toStdString()), count, at(qPrintable(from)));
+    if (expected.isEmpty()) {
+        QVERIFY2(!moved, moved ? qPrintable(civilText(*moved)) : "");
+    } else {
+        QVERIFY(moved);
+        QCOMPARE(*moved, at(qPrintable(expected)));
+    }
+}
+
+void TestCalendar::dayOfWeek_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<int>("firstDayOfWeek");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("Saturday 1 Jan 2000") << "2000-01-01" << 1 << 7;
+    QTest::newRow("Sunday 12 Dec 1999") << "1999-12-12" << 1 << 1;
+    QTest::newRow("Thursday 11 Nov 1999") << "1999-11-11" << 1 << 5;
+    QTest::newRow("Tuesday 29 Feb 2000") << "2000-02-29" << 1 << 3;
+    QTest::newRow("Thursday 1 Mar 1900") << "1900-03-01" << 1 << 5;
+    QTest::newRow("Friday 1 Jan 100") << "0100-01-01" << 1 << 6;
+    QTest::newRow("Friday 31 Dec 9999") << "9999-12-31" << 1 << 6;
+    QTest::newRow("Sunday, weeks from Monday") << "1999-12-12" << 2 << 7;
+    QTest::newRow("Monday, weeks from Monday") << "1999-12-13" << 2 << 1;
+}
+
+void TestCalendar::dayOfWeek()
+{
+    QFETCH(QString, date);
+    QFETCH(int, firstDayOfWeek);
+    QFETCH(int, expected);
+    QCOMPARE(rtcGetDayOfWeek(at(qPrintable(date)), firstDayOfWeek), expected);
+}
+
+void TestCalendar::formatDate_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("day first, point") << "1991-01-13" << "dd/mm/yyyy" << "." << "13.01.1991";
+    QTest::newRow("month first, point") << "1991-01-13" << "mm/dd/yyyy" << "." << "01.13.1991";
+    QTest::newRow("month first, slash") << "1998-12-21" << "mm/dd/yyyy" << "/" << "12/21/1998";
+    QTest::newRow("day first, dash") << "1998-12-21" << "dd/mm/yyyy" << "-" << "21-12-1998";
+    QTest::newRow("first year") << "0100-01-01" << "mm/dd/yyyy" << "/" << "01/01/0100";
+    QTest::newRow("last day") << "9999-12-31" << "dd/mm/yyyy" << "/" << "31/12/9999";
+    QTest::newRow("time dropped") << "1999-12-31 23:59:59" << "dd/mm/yyyy" << "/" << "31/12/1999";
+}
+
+void TestCalendar::formatDate()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, pattern);
+    QFETCH(QString, separator);
+    QFETCH(QString, expected);
+    const DateLocale locale { DateOrder::MonthFirst, separator.toStdString(), "." };
+    QCOMPARE(QString::fromStdString(rtcVarFromFormatVar(at(qPrintable(date)), pattern.toStdString(), locale)),
+             expected);
+}
+
+void TestCalendar::textToDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DateOrder>("order");
+    QTest::addColumn<QString>("expected");
+
+    const auto M = DateOrder::MonthFirst, D = DateOrder::DayFirst;
+    QTest::newRow("month first") << "12/21/1998" << M << "1998-12-21";
+    QTest::newRow("day first") << "21/12/1998" << D << "1998-12-21";
+    QTest::newRow("same text, two orders, M") << "04/07/1998" << M << "1998-04-07";
+    QTest::newRow("same text, two orders, D") << "04/07/1998" << D << "1998-07-04";
+    QTest::newRow("points") << "21.12.1998" << D << "1998-12-21";
+    QTest::newRow("dashes") << "12-21-1998" << M << "1998-12-21";
+    QTest::newRow("locale's own separator") << "21;12;1998" << D << "1998-12-21";
+    QTest::newRow("one digit fields") << "1/2/2003" << M << "2003-01-02";
+    QTest::newRow("two digit year 03") << "1/2/03" << D << "2003-02-01";
+    QTest::newRow("two digit year 29") << "1/1/29" << M << "2029-01-01";
+    QTest::newRow("two digit year 30") << "1/1/30" << M << "1930-01-01";
+    QTest::newRow("two digit year 99") << "12/31/99" << M << "1999-12-31";
+    QTest::newRow("one digit year") << "1/1/0" << M << "2000-01-01";
+    QTest::newRow("three digit year") << "1/1/100" << M << "0100-01-01";
+    QTest::newRow("last day") << "31/12/9999" << D << "9999-12-31";
+    QTest::newRow("ISO, month first") << "1998-12-21" << M << "1998-12-21";
+    QTest::newRow("ISO, day first") << "1998-12-21" << D << "1998-12-21";
+    QTest::newRow("blanks around") << "  12/12/1999\t" << M << "1999-12-12";
+    QTest::newRow("leap day 2000") << "29/02/2000" << D << "2000-02-29";
+    QTest::newRow("leap day 2400") << "02/29/2400" << M << "2400-02-29";
+    QTest::newRow("with a time") << "01/01/2000 00:00:00" << M << "2000-01-01 00:00:00";
+    QTest::newRow("with a late time") << "12/31/1999 23:59:58" << M << "1999-12-31 23:59:58";
+}
+
+void TestCalendar::textToDate()
+{
+    QFETCH(QString, text);
+    QFETCH(DateOrder, order);
+    QFETCH(QString, expected);
+    const DateLocale locale { order, ";", "." };
+    const auto date = TextToDate(text.toStdString(), order, locale);
+    QVERIFY(date);
+    QCOMPARE(*date, at(qPrintable(expected)));
+}
+
+void TestCalendar::textToDateRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DateOrder>("order");
+
+    const auto M = DateOrder::MonthFirst, D = DateOrder::DayFirst;
+    QTest::newRow("empty") << "" << M;
+    QTest::newRow("blanks") << "   " << M;
+    QTest::newRow("letters") << "Sunday" << M;
+    QTest::newRow("31 April") << "31/04/1999" << D;
+    QTest::newRow("29 Feb 1900") << "29/02/1900" << D;
+    QTest::newRow("29 Feb 2100") << "02/29/2100" << M;
+    QTest::newRow("29 Feb 1999") << "29.02.1999" << D;
+    QTest::newRow("month 13") << "13/01/2000" << M;
+    QTest::newRow("day 0") << "0/1/2000" << D;
+    QTest::newRow("day-first text read month first") << "21/12/1998" << M;
+    QTest::newRow("year 99 written in four") << "01/01/0099" << M;
+    QTest::newRow("year 0") << "01/01/0000" << M;
+    QTest::newRow("five digit year") << "1/1/10000" << M;
+    QTest::newRow("three digit day") << "001/01/2000" << M;
+    QTest::newRow("two fields") << "12/12" << M;
+    QTest::newRow("four fields") << "1/1/1/2000" << M;
+    QTest::newRow("empty field") << "12//1999" << M;
+    QTest::newRow("mixed separators") << "12/12.1999" << M;
+    QTest::newRow("trailing text") << "12/12/1999x" << M;
+    QTest::newRow("blank inside") << "12 /12/1999" << M;
+    QTest::newRow("sign") << "+1/1/2000" << M;
+    QTest::newRow("year first with slashes") << "1999/12/12" << M;
+    QTest::newRow("ISO with 3-digit day") << "1999-12-012" << M;
+    QTest::newRow("ISO year out of range") << "0099-12-12" << M;
+    QTest::newRow("bad hour") << "01/01/2000 24:00:00" << M;
+    QTest::newRow("bad minute") << "01/01/2000 10:60:00" << M;
+    QTest::newRow("time without seconds") << "01/01/2000 10:00" << M;
+    QTest::newRow("full-width digits") << QString::fromUtf8("１/1/2000") << M;
+    QTest::newRow("only separators") << "//" << M;
+}
+
+void TestCalendar::textToDateRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(DateOrder, order);
+    const DateLocale locale { order, ";", "." };
+    const auto date = TextToDate(text.toStdString(), order, locale);
+    QVERIFY2(!date, date ? qPrintable(civilText(*date)) : "");
+}
+
+void TestCalendar::textToNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("whole") << "100" << "." << 100.0;
+    QTest::newRow("negative") << "-100" << "." << -100.0;
+    QTest::newRow("plus") << "+5" << "." << 5.0;
+    QTest::newRow("fraction") << "1.5" << "." << 1.5;
+    QTest::newRow("locale's comma") << "1,5" << "," << 1.5;
+    QTest::newRow("point where comma is the locale's") << "-2.25" << "," << -2.25;
+    QTest::newRow("no whole part") << ".5" << "." << 0.5;
+    QTest::newRow("no fraction digits") << "5." << "." << 5.0;
+    QTest::newRow("blanks around") << " 7 " << "." << 7.0;
+    QTest::newRow("zero") << "-0" << "." << 0.0;
+    QTest::newRow("eleven digits") << "99999999999" << "." << 99999999999.0;
+    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << "."
+                                            << std::numeric_limits<double>::infinity();
+    QTest::newRow("too small to hold") << "0." + QString(400, QLatin1Char('0')) + "1" << "." << 0.0;
+}
+
+void TestCalendar::textToNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimalPoint);
+    QFETCH(double, expected);
+    const DateLocale locale { DateOrder::MonthFirst, "/", decimalPoint.toStdString() };
+    const auto n = TextToNumber(text.toStdString(), locale);
+    QVERIFY(n);
+    QCOMPARE(*n, expected);
+}
+
+void TestCalendar::textToNumberRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : { "", " ", "-", "+", ".", "-.", "1e5", "1e400", "inf", "nan", "1.2.3", "1 000", "0x10",
+                              "abc", "1,5", "--1", "5-", "1.5e", "٣" })
+        QTest::newRow(text) << QString::fromUtf8(text);
+}
+
+void TestCalendar::textToNumberRefuses()
+{
+    QFETCH(QString, text);
+    const auto n = TextToNumber(text.toStdString(), monthFirstLocale());
+    QVERIFY2(!n, n ? qPrintable(QString::number(*n)) : "");
+}
+
+void TestCalendar::numberToText()
+{
+    QCOMPARE(NumberToText(0), std::string("0"));
+    QCOMPARE(NumberToText(-20), std::string("-20"));
+    QCOMPARE(NumberToText(48584), std::string("48584"));
+    QCOMPARE(NumberToText(std::numeric_limits<std::int64_t>::min()), std::string("-9223372036854775808"));
+}
+
+void TestCalendar::presentDateAndToday()
+{
+    FixedClock clock(at("1999-12-31 10:30:15"));
+    QCOMPARE(rtcGetPresentDate(clock), at("1999-12-31 10:30:15"));
+    QCOMPARE(rtcGetDateVar(clock), at("1999-12-31"));
+}
+
+QTEST_APPLESS_MAIN(TestCalendar)
+#include "tst_calendar.moc"
