@@ -76,6 +76,8 @@ void setBackColor(QWidget *w, const QColor &c)
     if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
         p.setColor(QPalette::Base, c);
     } else {
+        // Option buttons and check boxes paint their background in the Button role.
+        p.setColor(w->backgroundRole(), c);
         p.setColor(QPalette::Window, c);
         w->setAutoFillBackground(true);
     }
@@ -210,8 +212,7 @@ void Form::showCentred()
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    show();
-    raise();
+    show(); // a window just shown is in front already
     activateWindow();
     for (const auto &w : tabOrder_) {
         if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {

@@ -1,0 +1,47 @@
+#pragma once
+// Test helpers for the windows: a runtime on a fixed clock and a chosen locale, run in a
+// fresh working directory, with warnings recorded instead of shown.
+
+#include "civil.h"
+#include "platform/forms.h"
+#include "workdir.h"
+
+#include <QApplication>
+#include <QtTest>
+
+struct Harness
+{
+    explicit Harness(const char *now = "1999-12-12 10:30:15", DateLocale locale = monthFirstLocale())
+        : clock(at(now)), runtime(clock, std::move(locale))
+    {
+        runtime.setWarningSink([this](QWidget *, const QString &, const QString &text) { warnings << text; });
+        QObject::connect(&runtime, &Runtime::programEnded, [this] { ++programEnds; });
+    }
+
+    // Lets windows that unloaded themselves be deleted, as the event loop would.
+    static void settle()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+
+    template<class T>
+    T *showActive()
+    {
+        T *form = runtime.show<T>();
+        if (form && !QTest::qWaitForWindowActive(form))
+            qWarning("window did not become active");
+        return form;
+    }
+
+    WorkDir dir;
+    FixedClock clock;
+    Runtime runtime;
+    QStringList warnings;
+    int programEnds = 0;
+};
+
+inline void pressEnter(QWidget *w)
+{
+    QTest::keyClick(w, Qt::Key_Return);
+}

@@ -1,0 +1,342 @@
+// The main window: its layout, loading the settings, the button actions and the windows
+// they open and close, and the countdown.
+
+#include "about/aboutform.h"
+#include "app/form1.h"
+#include "harness.h"
+#include "tools/howmuch.h"
+#include "tools/whenwillitbeform.h"
+#include "tools/whichdayform.h"
+
+#include <QtTest>
+
+namespace {
+const QByteArray ClearMonthFirst("0\r\n#TRUE#\r\n");
+const QByteArray TickedDayFirst("1\r\n#FALSE#\r\n");
+} // namespace
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void loadSetsTheControls_data();
+    void loadSetsTheControls();
+    void missingFileFollowsTheLocale();
+    void greyedIsWrittenBack();
+    void tickedOpensAndCloses();
+    void clearOpensTwiceKeepsOneWindow();
+    void greyedLeavesTheMainWindowOpen();
+    void everyOpeningButton_data();
+    void everyOpeningButton();
+    void titleBarCloseLosesUnsavedChanges();
+    void closeWithAnotherWindowOpen();
+    void closeAloneEndsTheProgram();
+    void enterRunsExit_data();
+    void enterRunsExit();
+    void exitEndsEverything();
+    void countdown();
+    void unwritableFileWarnsOnce();
+};
+
+void TestForm1::layout()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    QCOMPARE(f->windowTitle(), QStringLiteral("Kalvori 2.0"));
+    QCOMPARE(f->size(), QSize(352, 214));
+    QCOMPARE(f->palette().color(QPalette::Window), QColor("#E0E0E0"));
+    QCOMPARE(f->AboutButton->geometry(), QRect(288, 8, 57, 25));
+    QCOMPARE(f->HowMuchLeftButton->geometry(), QRect(123, 64, 105, 25));
+    QCOMPARE(f->Check1->geometry(), QRect(8, 104, 337, 17));
+    QCOMPARE(f->Milabel->parentWidget(), f->Frame2);
+    QCOMPARE(f->Milabel->geometry(), QRect(8, 16, 321, 17));
+    QCOMPARE(f->Milabel->palette().color(QPalette::WindowText), QColor("#FF0000"));
+    QCOMPARE(f->Label1->palette().color(QPalette::WindowText), QColor("#000080"));
+    QCOMPARE(f->Frame1->palette().color(QPalette::WindowText), QColor("#000080"));
+    QCOMPARE(f->Check1->font().pointSizeF(), 6.75);
+    QCOMPARE(f->font().pointSizeF(), 8.25);
+    QVERIFY(f->ExitButton->isDefault());
+    QCOMPARE(f->AboutButton->toolTip(), QStringLiteral("kalvori@example.org Please send me some mail !"));
+    QCOMPARE(f->Option1->toolTip(), QStringLiteral("ex : 01.13.1991"));
+    QCOMPARE(f->Milabel->toolTip(), QStringLiteral("Click here to update the clock"));
+
+    // The buttons lie in front of the frame they sit on.
+    const auto children = f->children();
+    QVERIFY(children.indexOf(f->Frame1) < children.indexOf(f->WhichDayButton));
+
+    // Tab order over the controls that take the focus.
+    QList<QWidget *> chain;
+    QWidget *w = f->AboutButton;
+    do {
+        chain << w;
+        w = w->nextInFocusChain();
+        while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(f))
+            w = w->nextInFocusChain();
+    } while (w != f->AboutButton && chain.size() < 20);
+    const QList<QWidget *> expected { f->AboutButton, f->HowMuchLeftButton, f->WhenWillItBeButton,
+                                      f->WhichDayButton, f->Check1, f->ExitButton, f->CloseButton,
+                                      f->Option1, f->Option2 };
+    QCOMPARE(chain, expected);
+}
+
+void TestForm1::loadSetsTheControls_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("check");
+    QTest::addColumn<bool>("option1");
+    QTest::newRow("clear, #TRUE#") << ClearMonthFirst << 0 << true;
+    QTest::newRow("ticked, #FALSE#") << TickedDayFirst << 1 << false;
+    QTest::newRow("greyed") << QByteArray("2\r\n#TRUE#\r\n") << 2 << true;
+    QTest::newRow("hand edited") << QByteArray(" 1\nfalse\n") << 1 << false;
+}
+
+void TestForm1::loadSetsTheControls()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, check);
+    QFETCH(bool, option1);
+    Harness h;
+    h.dir.write(content);
+    Form1 *f = h.runtime.show<Form1>();
+    QCOMPARE(int(f->Check1->Value()), check);
+    QCOMPARE(f->Option1->Value(), option1);
+    QCOMPARE(f->Option2->Value(), !option1);
+    QCOMPARE(f->CheckShut, QString::number(check));
+    QCOMPARE(f->CheckRadio, option1 ? QStringLiteral("True") : QStringLiteral("False"));
+    QCOMPARE(h.dir.read(), content); // loading writes nothing
+}
+
+void TestForm1::missingFileFollowsTheLocale()
+{
+    Harness m("1999-12-12 10:30:15", monthFirstLocale());
+    Form1 *f = m.runtime.show<Form1>();
+    QCOMPARE(int(f->Check1->Value()), 0);
+    QVERIFY(f->Option1->Value());
+    QVERIFY(m.dir.entries().isEmpty());
+
+    Harness d("1999-12-12 10:30:15", dayFirstLocale());
+    f = d.runtime.show<Form1>();
+    QVERIFY(f->Option2->Value());
+}
+
+void TestForm1::greyedIsWrittenBack()
+{
+    Harness h;
+    h.dir.write("2\r\n#FALSE#\r\n");
+    Form1 *f = h.runtime.show<Form1>();
+    QCOMPARE(f->Check1->checkState(), Qt::PartiallyChecked);
+    f->WhichDayButton->click();
+    QCOMPARE(h.dir.read(), QByteArray("2\r\n#FALSE#\r\n"));
+}
+
+void TestForm1::tickedOpensAndCloses()
+{
+    Harness h;
+    h.dir.write(ClearMonthFirst);
+    Form1 *f = h.runtime.show<Form1>();
+    f->Check1->click();
+    f->Option2->click();
+    const QString before = f->Milabel->text();
+    f->WhichDayButton->click();
+    QCOMPARE(h.dir.read(), TickedDayFirst);
+    WhichDayForm *tool = h.runtime.loaded<WhichDayForm>();
+    QVERIFY(tool && tool->isVisible());
+    QVERIFY(!h.runtime.loaded<Form1>());
+    Harness::settle();
+    QCOMPARE(h.programEnds, 0);
+
+    h.clock.set(at("1999-12-12 10:30:20"));
+    tool->CloseButton->click();
+    Form1 *back = h.runtime.loaded<Form1>();
+    QVERIFY(back);
+    QCOMPARE(back->Check1->Value(), short(1));
+    QVERIFY(back->Option2->Value());
+    QVERIFY(back->Milabel->text() != before); // recomputed at the new load
+    QCOMPARE(back->Milabel->text(), countdownCaption(countdownAt(at("1999-12-12 10:30:20"))));
+    QVERIFY(!h.runtime.loaded<WhichDayForm>());
+    QCOMPARE(h.programEnds, 0);
+}
+
+void TestForm1::clearOpensTwiceKeepsOneWindow()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    f->WhichDayButton->click();
+    WhichDayForm *first = h.runtime.loaded<WhichDayForm>();
+    QVERIFY(first);
+    QFile::remove(h.dir.path("config.ini"));
+    f->WhichDayButton->click();
+    QCOMPARE(h.runtime.loaded<WhichDayForm>(), first);
+    QCOMPARE(h.runtime.loaded<Form1>(), f);
+    QCOMPARE(h.dir.read(), ClearMonthFirst); // written again by the second click
+    QCOMPARE(h.runtime.loadedCount(), 2);
+}
+
+void TestForm1::greyedLeavesTheMainWindowOpen()
+{
+    Harness h;
+    h.dir.write("2\r\n#TRUE#\r\n");
+    Form1 *f = h.runtime.show<Form1>();
+    f->HowMuchLeftButton->click();
+    f->WhenWillItBeButton->click();
+    f->AboutButton->click();
+    f->WhichDayButton->click();
+    QCOMPARE(h.runtime.loaded<Form1>(), f);
+    QCOMPARE(h.runtime.loadedCount(), 5);
+}
+
+void TestForm1::everyOpeningButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Which Day") << "WhichDayButton" << "WhichDay";
+    QTest::newRow("How Much Left") << "HowMuchLeftButton" << "How Much Left";
+    QTest::newRow("When Will It Be") << "WhenWillItBeButton" << "When Will It Be";
+    QTest::newRow("About") << "AboutButton" << "About Kalvori 2.0";
+}
+
+void TestForm1::everyOpeningButton()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    Harness h;
+    h.dir.write("1\r\n#TRUE#\r\n");
+    Form1 *f = h.runtime.show<Form1>();
+    f->findChild<QPushButton *>(button)->click();
+    QVERIFY(!h.runtime.loaded<Form1>());
+    QCOMPARE(h.runtime.loadedCount(), 1);
+    Harness::settle();
+    const auto windows = QApplication::topLevelWidgets();
+    QWidget *tool = nullptr;
+    for (QWidget *w : windows)
+        if (w->isVisible())
+            tool = w;
+    QVERIFY(tool);
+    QCOMPARE(tool->windowTitle(), caption);
+    tool->findChild<QPushButton *>("CloseButton")->click(); // back to the main window
+    QVERIFY(h.runtime.loaded<Form1>());
+    QCOMPARE(h.runtime.loadedCount(), 1);
+}
+
+void TestForm1::titleBarCloseLosesUnsavedChanges()
+{
+    Harness h;
+    h.dir.write(ClearMonthFirst);
+    Form1 *f = h.runtime.show<Form1>();
+    f->Option2->click();
+    f->HowMuchLeftButton->click(); // saved with Option2
+    f->Option1->click();           // not saved
+    f->close();                    // the title-bar close box
+    QVERIFY(!h.runtime.loaded<Form1>());
+    QCOMPARE(h.dir.read(), QByteArray("0\r\n#FALSE#\r\n"));
+    h.runtime.loaded<HowMuch>()->CloseButton->click();
+    Form1 *back = h.runtime.loaded<Form1>();
+    QVERIFY(back->Option2->Value());
+    QVERIFY(!back->Option1->Value());
+}
+
+void TestForm1::closeWithAnotherWindowOpen()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    f->HowMuchLeftButton->click();
+    h.clock.set(at("1999-12-31 10:30:15"));
+    f->CloseButton->click();
+    QVERIFY(!h.runtime.loaded<Form1>());
+    QVERIFY(h.runtime.loaded<HowMuch>());
+    QCOMPARE(h.programEnds, 0);
+    h.runtime.loaded<HowMuch>()->CloseButton->click();
+    Form1 *back = h.runtime.loaded<Form1>();
+    QVERIFY(back && back != f);
+    QCOMPARE(back->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
+}
+
+void TestForm1::closeAloneEndsTheProgram()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    f->Check1->click();
+    f->CloseButton->click();
+    QCOMPARE(h.programEnds, 1);
+    QCOMPARE(h.dir.read(), QByteArray("1\r\n#TRUE#\r\n"));
+}
+
+void TestForm1::enterRunsExit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("check box") << "Check1";
+    QTest::newRow("first option") << "Option1";
+    QTest::newRow("second option") << "Option2";
+}
+
+void TestForm1::enterRunsExit()
+{
+    QFETCH(QString, control);
+    Harness h;
+    Form1 *f = h.showActive<Form1>();
+    f->Option2->click();
+    auto *w = f->findChild<QWidget *>(control);
+    w->setFocus();
+    pressEnter(w);
+    QCOMPARE(h.programEnds, 1);
+    QVERIFY(h.runtime.ended());
+    QCOMPARE(h.dir.read(), QByteArray("0\r\n#FALSE#\r\n"));
+}
+
+void TestForm1::exitEndsEverything()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    f->WhichDayButton->click();
+    f->HowMuchLeftButton->click();
+    f->ExitButton->click();
+    QCOMPARE(h.runtime.loadedCount(), 0);
+    QCOMPARE(h.programEnds, 1);
+    // No handler runs any more, even on a window not yet deleted.
+    QFile::remove(h.dir.path("config.ini"));
+    f->WhichDayButton->click();
+    f->Milabel->Click();
+    QVERIFY(h.dir.entries().isEmpty());
+    QCOMPARE(h.runtime.loadedCount(), 0);
+}
+
+void TestForm1::countdown()
+{
+    Harness h("1999-12-31 10:30:15");
+    Form1 *f = h.runtime.show<Form1>();
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
+    QCOMPARE(f->countdown().TotalSeconds, 48584);
+    // The figure stands still until the label is clicked.
+    h.clock.set(at("1999-12-31 10:30:16"));
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
+    QTest::mouseClick(f->Milabel, Qt::LeftButton);
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
+    QTest::mouseClick(f->Milabel, Qt::LeftButton); // same second, same caption
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
+    // Shown again while loaded: only raised, the figure kept.
+    h.clock.set(at("2000-01-01 10:30:15"));
+    QCOMPARE(h.runtime.show<Form1>(), f);
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
+    QTest::mouseClick(f->Milabel, Qt::LeftButton);
+    QCOMPARE(f->Milabel->text(), QStringLiteral("-1 days 13 hours 29 minutes 44 seconds left"));
+}
+
+void TestForm1::unwritableFileWarnsOnce()
+{
+    Harness h;
+    QVERIFY(QDir(h.dir.path()).mkdir("config.ini")); // cannot be replaced by a file
+    Form1 *f = h.runtime.show<Form1>();
+    f->WhichDayButton->click();
+    QVERIFY(h.runtime.loaded<WhichDayForm>()); // the action still goes ahead
+    QCOMPARE(h.warnings.size(), 1);
+    QVERIFY(h.warnings.first().contains(h.dir.path("config.ini")));
+    f->AboutButton->click();
+    f->CloseButton->click();
+    QVERIFY(h.runtime.loaded<AboutForm>());
+    QVERIFY(!h.runtime.loaded<Form1>());
+    QCOMPARE(h.warnings.size(), 1); // once per run
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"
