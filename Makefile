@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test clean
+.PHONY: all deps build run test screenshots clean
 
 all: build
 
@@ -20,6 +20,10 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+screenshots: build
+	cmake --build $(BUILD) --target kalvori-screenshots -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/kalvori-screenshots docs/screenshots
 
 clean:
 	rm -rf $(BUILD)

@@ -2,10 +2,35 @@
 
 #include "app/form1.h"
 
-AboutForm::AboutForm(Runtime &runtime) : Form(runtime, QStringLiteral("About Kalvori 2.0"), 5040, 1320, Border::FixedDialog)
+const QString AboutForm::Addresses = QStringLiteral("https://example.org/kalvori\r\nkalvori@example.org\r\n");
+
+AboutForm::AboutForm(Runtime &runtime)
+    : Form(runtime, QStringLiteral("About Kalvori 2.0"), 5040, 1320, Border::FixedDialog)
 {
-    setFont(verdana(8.25));
-    CloseButton = place(new CommandButton(QStringLiteral("Back, I'll send you some mail. :-)"), this), "CloseButton", 3240, 840, 1695, 425);
+    const QPalette system = palette(); // the label keeps the system's colours
+    setBackColor(this, QColor(0xE0, 0xE0, 0xE0));
+
+    Label1 = place(new Label(QStringLiteral("Kalvori 2.0 does date calculations: the day of a date, the time between "
+                                            "two dates, and the date after a span. Comments and ideas are welcome."),
+                             this),
+                   "Label1", 120, 120, 4815, 615);
+    Label1->setFont(verdana(6.75));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setPalette(system);
+    Label1->setAutoFillBackground(true);
+
+    Text1 = place(new LockedTextBox(this), "Text1", 120, 840, 3015, 425);
+    Text1->setFont(verdana(8.25, true));
+    setBackColor(Text1, QColor(0xFF, 0xFF, 0x80));
+    setForeColor(Text1, QColor(0xFF, 0x00, 0x00));
+    Text1->setPlainText(Addresses);
+
+    CloseButton = place(new CommandButton(QStringLiteral("Back, I'll send you some mail. :-)"), this), "CloseButton",
+                        3240, 840, 1695, 425);
+    CloseButton->setFont(verdana(6.75));
+
+    setTabOrder({ Text1, Label1, CloseButton });
     on(CloseButton, &QPushButton::clicked, [this] { CloseButton_Click(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// About Kalvori 2.0 window.
+// The About window: a short note on the program, and where to find and write to us.
+// The addresses can be selected and copied, not changed.
 
 #include "platform/forms.h"
 
@@ -9,6 +10,11 @@ class AboutForm : public Form
 public:
     explicit AboutForm(Runtime &runtime);
 
+    // The addresses as the box holds them, each line ended by CR LF.
+    static const QString Addresses;
+
+    Label *Label1;
+    LockedTextBox *Text1;
     CommandButton *CloseButton;
 
 private:

@@ -98,7 +98,7 @@ void Form1::Form_Load()
 void Form1::UpdateClock()
 {
     countdown_ = countdownAt(rtcGetPresentDate(runtime().clock()));
-    Milabel->setText(countdownCaption(countdown_));
+    Milabel->setCaption(countdownCaption(countdown_));
 }
 
 void Form1::saveSettings()

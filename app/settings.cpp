@@ -46,6 +46,12 @@ DateOrder DateStyle::order() const
     return Pattern.startsWith(QLatin1String("mm")) ? DateOrder::MonthFirst : DateOrder::DayFirst;
 }
 
+QString DateStyle::writtenForm(const DateLocale &locale) const
+{
+    QString form = Pattern;
+    return form.replace(QLatin1Char('/'), QString::fromStdString(locale.dateSeparator));
+}
+
 QByteArray settingsFileContent(const Settings &settings)
 {
     QByteArray content = QByteArray::number(settings.ShutState);

@@ -34,6 +34,8 @@ struct DateStyle
 
     // The order the style writes day and month in, and so reads them back.
     DateOrder order() const;
+    // The pattern as dates are written in it, with the locale's separator: "dd.mm.yyyy".
+    QString writtenForm(const DateLocale &locale) const;
 };
 
 inline const QString SettingsFileName = QStringLiteral("config.ini");

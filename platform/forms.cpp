@@ -254,7 +254,32 @@ void Form::closeEvent(QCloseEvent *event)
 
 Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (shrinkToFit_)
+        fit();
+}
+
+void Label::setShrinkToFit(bool on)
+{
+    shrinkToFit_ = on;
+    designFont_ = font();
+    fit();
+}
+
+void Label::fit()
+{
+    QFont f = designFont_;
+    const int room = contentsRect().width();
+    constexpr qreal smallest = 6.0;
+    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    if (f != font())
+        setFont(f);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -264,9 +289,46 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent), caption_(caption)
 {
     setAutoDefault(true); // Enter on the focused button presses it
+    setAccessibleName(caption);
+}
+
+void CommandButton::changeEvent(QEvent *event)
+{
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        wrap();
+}
+
+void CommandButton::resizeEvent(QResizeEvent *event)
+{
+    QPushButton::resizeEvent(event);
+    wrap();
+}
+
+void CommandButton::wrap()
+{
+    const QFontMetrics metrics(font());
+    const int room = width() - 8; // the frame and a little air on each side
+    if (metrics.horizontalAdvance(caption_) <= room) {
+        setText(caption_);
+        return;
+    }
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption_.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    setText(lines.join(QLatin1Char('\n')));
 }
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
@@ -334,6 +396,7 @@ LockedTextBox::LockedTextBox(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    document()->setDocumentMargin(1);
 }
 
 Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) { }

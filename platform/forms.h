@@ -183,11 +183,24 @@ class Label : public QLabel
 public:
     Label(const QString &caption, QWidget *parent);
 
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption);
+
+    // A result label: a caption too wide for the label is shown in a smaller size of
+    // its font rather than cut off.
+    void setShrinkToFit(bool on);
+
 signals:
     void Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fit();
+
+    QFont designFont_;
+    bool shrinkToFit_ = false;
 };
 
 class CommandButton : public QPushButton
@@ -195,6 +208,19 @@ class CommandButton : public QPushButton
     Q_OBJECT
 public:
     CommandButton(const QString &caption, QWidget *parent);
+
+    // The caption as given; a caption too wide for the button is shown on two or more
+    // lines, broken between words.
+    QString Caption() const { return caption_; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void wrap();
+
+    QString caption_;
 };
 
 class OptionButton : public QRadioButton

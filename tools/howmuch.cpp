@@ -1,12 +1,163 @@
 #include "howmuch.h"
 
 #include "app/form1.h"
+#include "span.h"
+
+namespace {
+
+QString n(std::int64_t v)
+{
+    return QString::fromStdString(NumberToText(v));
+}
+
+} // namespace
+
+QString howMuchCaption(Breakdown breakdown, const QString &first, const QString &second, DateOrder order,
+                       const DateLocale &locale)
+{
+    const auto a = TextToDate(first.toStdString(), order, locale);
+    if (!a)
+        return QStringLiteral("First date: not a date");
+    const auto b = TextToDate(second.toStdString(), order, locale);
+    if (!b)
+        return QStringLiteral("Second date: not a date");
+
+    const Span s = spanBetween(*a, *b);
+    // Division truncates towards zero, so a backward span gets every part negated.
+    const auto weeksAndDays = [](std::int64_t days) {
+        return n(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + n(days % 7)
+                + QLatin1String(" days left");
+    };
+    switch (breakdown) {
+    case Breakdown::Days:
+        return n(s.days) + QLatin1String(" days left");
+    case Breakdown::Weeks:
+        return weeksAndDays(s.days);
+    case Breakdown::Months:
+        return n(s.months) + QLatin1String(" months ") + weeksAndDays(s.restDays);
+    case Breakdown::Years:
+        return n(s.months / 12) + QLatin1String(" years ") + n(s.months % 12) + QLatin1String(" months ")
+                + weeksAndDays(s.restDays);
+    }
+    return {};
+}
 
 HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left"), 4680, 1800, Border::FixedSingle)
 {
-    setFont(verdana(8.25));
+    setFont(verdana(6.75));
+
+    for (short i = 0; i < 2; ++i) {
+        auto *box = place(new TextBox(this), i == 0 ? "Text1_0" : "Text1_1", i == 0 ? 120 : 1920, 120, 1665, 270);
+        box->setFont(verdana(12, true));
+        setBackColor(box, QColor(0xE0, 0xE0, 0xE0));
+        setForeColor(box, QColor(0x00, 0x00, 0x00));
+        box->setFrame(false);
+        box->setMaxLength(10);
+        Text1[std::size_t(i)] = box;
+    }
+
+    OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
+    OKButton->setFont(verdana(8.25));
+    setDefaultButton(OKButton);
+
+    OptionD = place(new OptionButton(QStringLiteral("days"), this), "OptionD", 120, 480, 735, 375);
+    OptionW = place(new OptionButton(QStringLiteral("weeks"), this), "OptionW", 960, 480, 855, 375);
+    OptionM = place(new OptionButton(QStringLiteral("months"), this), "OptionM", 1800, 480, 855, 375);
+    OptionY = place(new OptionButton(QStringLiteral("years"), this), "OptionY", 2760, 480, 735, 375);
+
     CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3720, 600, 855, 375);
+    CloseButton->setFont(verdana(8.25));
+
+    Sol = place(new Label(QString(), this), "Sol", 120, 1080, 4455, 255);
+    Sol->setFont(verdana(9.75, true));
+    setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
+    setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
+    Sol->setShrinkToFit(true);
+
+    InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
+
+    // Never shown: it holds the group's selection until the load picks days, and the
+    // value the stored style is compared with.
+    Option0 = place(new OptionButton(QString(), this), "Option0", 120, 2040, 4335, 255);
+    Option0->setChecked(true);
+    Option0->setFocusPolicy(Qt::NoFocus);
+    Option0->hide();
+
+    setTabOrder({ Text1[0], Text1[1], OKButton, CloseButton, Sol, InfoLabel, Option0, OptionD, OptionW, OptionM,
+                  OptionY });
+
+    on(OptionD, &OptionButton::Click, [this] { OptionD_Click(); });
+    on(OptionW, &OptionButton::Click, [this] { OptionW_Click(); });
+    on(OptionM, &OptionButton::Click, [this] { OptionM_Click(); });
+    on(OptionY, &OptionButton::Click, [this] { OptionY_Click(); });
+    on(OKButton, &QPushButton::clicked, [this] { OKButton_Click(); });
+    for (short i = 0; i < 2; ++i)
+        on(Text1[std::size_t(i)], &TextBox::GotFocus, [this, i] { Text1_GotFocus(i); });
     on(CloseButton, &QPushButton::clicked, [this] { CloseButton_Click(); });
+}
+
+void HowMuch::Form_Load()
+{
+    const Settings stored = LoadSettings(runtime().locale());
+    Option0->setValue(true);
+    style_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
+    InfoLabel->setCaption(style_.Label + style_.Pattern);
+    const QString form = style_.writtenForm(runtime().locale());
+    Text1[0]->setToolTip(QStringLiteral("Type the first date as ") + form);
+    Text1[1]->setToolTip(QStringLiteral("Type the second date as ") + form);
+
+    const CivilTime today = rtcGetDateVar(runtime().clock());
+    Text1[0]->setText(
+            QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
+    Text1[1]->setText(QStringLiteral("01/01/2000"));
+    OptionD->setValue(true); // runs OptionD_Click
+    // The caption after loading ends in " days", without " left".
+    const QString days = howMuchCaption(Breakdown::Days, Text1[0]->text(), Text1[1]->text(), style_.order(),
+                                        runtime().locale());
+    Sol->setCaption(days.endsWith(QLatin1String(" days left")) ? days.chopped(5) : days);
+}
+
+void HowMuch::showBreakdown(Breakdown breakdown)
+{
+    Sol->setCaption(howMuchCaption(breakdown, Text1[0]->text(), Text1[1]->text(), style_.order(), runtime().locale()));
+}
+
+void HowMuch::OptionD_Click()
+{
+    showBreakdown(Breakdown::Days);
+}
+
+void HowMuch::OptionW_Click()
+{
+    showBreakdown(Breakdown::Weeks);
+}
+
+void HowMuch::OptionM_Click()
+{
+    showBreakdown(Breakdown::Months);
+}
+
+void HowMuch::OptionY_Click()
+{
+    showBreakdown(Breakdown::Years);
+}
+
+void HowMuch::OKButton_Click()
+{
+    // Recomputes the picked breakdown; with none picked there is nothing to show.
+    if (OptionD->Value())
+        OptionD_Click();
+    else if (OptionW->Value())
+        OptionW_Click();
+    else if (OptionM->Value())
+        OptionM_Click();
+    else if (OptionY->Value())
+        OptionY_Click();
+}
+
+void HowMuch::Text1_GotFocus(short index)
+{
+    SelectAllText(Text1[std::size_t(index)]);
 }
 
 void HowMuch::CloseButton_Click()

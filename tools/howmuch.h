@@ -1,7 +1,20 @@
 #pragma once
-// How Much Left window.
+// The How Much Left window: the span from a first date to a second, in days; weeks and
+// days; months, weeks and days; or years, months, weeks and days.
+//
+// The breakdown is picked with four options; each pick, a click on the picked option
+// again, and OK (or Enter) compute it afresh from what the two boxes hold.
 
+#include "app/settings.h"
 #include "platform/forms.h"
+
+#include <array>
+
+enum class Breakdown { Days, Weeks, Months, Years };
+
+// The caption for two typed dates: "2 weeks and 6 days left", or which box is not a date.
+QString howMuchCaption(Breakdown breakdown, const QString &first, const QString &second, DateOrder order,
+                       const DateLocale &locale);
 
 class HowMuch : public Form
 {
@@ -9,8 +22,30 @@ class HowMuch : public Form
 public:
     explicit HowMuch(Runtime &runtime);
 
+    void Form_Load() override;
+
+    std::array<TextBox *, 2> Text1; // 0 the first date, 1 the second
+    CommandButton *OKButton;
+    OptionButton *OptionD;
+    OptionButton *OptionW;
+    OptionButton *OptionM;
+    OptionButton *OptionY;
     CommandButton *CloseButton;
+    Label *Sol;
+    Label *InfoLabel;
+    OptionButton *Option0;
 
 private:
+    void OptionD_Click();
+    void OptionW_Click();
+    void OptionM_Click();
+    void OptionY_Click();
+    void OKButton_Click();
+    void Text1_GotFocus(short index);
     void CloseButton_Click();
+
+    void showBreakdown(Breakdown breakdown);
+
+    // Resolved at load; the boxes are read in its order of day and month.
+    DateStyle style_;
 };

@@ -2,11 +2,133 @@
 
 #include "app/form1.h"
 
-WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime) : Form(runtime, QStringLiteral("When Will It Be"), 4695, 1725, Border::FixedSingle)
+QString movedDateCaption(Interval unit, const QString &count, const QString &date, const DateStyle &style,
+                         const DateLocale &locale)
+{
+    // The count is read before the date.
+    const auto n = TextToNumber(count.toStdString(), locale);
+    if (!n)
+        return QStringLiteral("Not a number");
+    const auto start = TextToDate(date.toStdString(), style.order(), locale);
+    if (!start)
+        return QStringLiteral("Not a date");
+    const auto moved = rtcDateAdd(unit, *n, *start);
+    if (!moved)
+        return QStringLiteral("Out of range");
+    return QString::fromStdString(rtcVarFromFormatVar(*moved, style.Pattern.toStdString(), locale));
+}
+
+WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
+    : Form(runtime, QStringLiteral("When Will It Be"), 4695, 1725, Border::FixedSingle)
 {
     setFont(verdana(8.25));
+
+    OptionY = place(new OptionButton(QStringLiteral("years"), this), "OptionY", 2760, 480, 735, 375);
+    OptionM = place(new OptionButton(QStringLiteral("months"), this), "OptionM", 1800, 480, 855, 375);
+    OptionW = place(new OptionButton(QStringLiteral("weeks"), this), "OptionW", 960, 480, 855, 375);
+    OptionD = place(new OptionButton(QStringLiteral("days"), this), "OptionD", 120, 480, 735, 375);
+    for (OptionButton *o : { OptionY, OptionM, OptionW, OptionD })
+        o->setFont(verdana(6.75));
+
     CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3720, 600, 855, 375);
+    OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
+    setDefaultButton(OKButton);
+
+    Text1[0] = place(new TextBox(this), "Text1_0", 1920, 120, 1665, 270);
+    Text1[1] = place(new TextBox(this), "Text1_1", 120, 120, 1665, 270);
+    for (TextBox *box : Text1) {
+        box->setFont(verdana(12, true));
+        setBackColor(box, QColor(0xE0, 0xE0, 0xE0));
+        setForeColor(box, QColor(0x00, 0x00, 0x00));
+        box->setFrame(false);
+        box->setMaxLength(10);
+    }
+    Text1[0]->setText(QStringLiteral("100"));
+    Text1[0]->setToolTip(QStringLiteral("Type a number, negative to go back"));
+
+    // Lies below the client area, out of sight, and never takes the focus: it holds the
+    // group's selection while the window loads and the value the style is compared with.
+    Option0 = place(new OptionButton(QStringLiteral("Option2"), this), "Option0", 120, 2040, 4335, 255);
+    Option0->setFocusPolicy(Qt::NoFocus);
+    Option0->hide();
+
+    Sol = place(new Label(QString(), this), "Sol", 120, 1080, 4455, 255);
+    Sol->setFont(verdana(9.75, true));
+    setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
+    setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
+    Sol->setShrinkToFit(true);
+
+    InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
+    InfoLabel->setFont(verdana(6.75));
+
+    setTabOrder({ Option0, Text1[1], Text1[0], InfoLabel, OKButton, CloseButton, OptionD, OptionW, OptionM, OptionY,
+                  Sol });
+
+    on(OptionD, &OptionButton::Click, [this] { OptionD_Click(); });
+    on(OptionW, &OptionButton::Click, [this] { OptionW_Click(); });
+    on(OptionM, &OptionButton::Click, [this] { OptionM_Click(); });
+    on(OptionY, &OptionButton::Click, [this] { OptionY_Click(); });
+    on(OKButton, &QPushButton::clicked, [this] { OKButton_Click(); });
+    for (short i = 0; i < 2; ++i)
+        on(Text1[std::size_t(i)], &TextBox::GotFocus, [this, i] { Text1_GotFocus(i); });
     on(CloseButton, &QPushButton::clicked, [this] { CloseButton_Click(); });
+}
+
+void WhenWillItBeForm::Form_Load()
+{
+    const Settings stored = LoadSettings(runtime().locale());
+    Option0->setValue(true);
+    DateStyle_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
+    InfoLabel->setCaption(DateStyle_.Label + DateStyle_.Pattern);
+    Text1[1]->setToolTip(QStringLiteral("Type a date as ") + DateStyle_.writtenForm(runtime().locale()));
+    Text1[1]->setText(QString::fromStdString(
+            rtcVarFromFormatVar(rtcGetDateVar(runtime().clock()), DateStyle_.Pattern.toStdString(), runtime().locale())));
+    Text1[0]->setText(QStringLiteral("100"));
+    OptionD->setValue(true); // runs OptionD_Click
+    ShowMovedDate(Interval::Day);
+}
+
+void WhenWillItBeForm::ShowMovedDate(Interval unit)
+{
+    Sol->setCaption(movedDateCaption(unit, Text1[0]->text(), Text1[1]->text(), DateStyle_, runtime().locale()));
+}
+
+void WhenWillItBeForm::OptionD_Click()
+{
+    ShowMovedDate(Interval::Day);
+}
+
+void WhenWillItBeForm::OptionW_Click()
+{
+    ShowMovedDate(Interval::Week);
+}
+
+void WhenWillItBeForm::OptionM_Click()
+{
+    ShowMovedDate(Interval::Month);
+}
+
+void WhenWillItBeForm::OptionY_Click()
+{
+    ShowMovedDate(Interval::Year);
+}
+
+void WhenWillItBeForm::OKButton_Click()
+{
+    // At most one of the group is selected; with none, the caption stays.
+    if (OptionW->Value())
+        ShowMovedDate(Interval::Week);
+    if (OptionM->Value())
+        ShowMovedDate(Interval::Month);
+    if (OptionY->Value())
+        ShowMovedDate(Interval::Year);
+    if (OptionD->Value())
+        ShowMovedDate(Interval::Day);
+}
+
+void WhenWillItBeForm::Text1_GotFocus(short index)
+{
+    SelectAllText(Text1[std::size_t(index)]);
 }
 
 void WhenWillItBeForm::CloseButton_Click()

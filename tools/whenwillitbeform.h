@@ -1,7 +1,20 @@
 #pragma once
-// When Will It Be window.
+// The When Will It Be window: the date a number of days, weeks, months or years after a
+// given date.
+//
+// Picking a unit computes at once; OK (or Enter in either box) computes again for the
+// unit picked. A negative count goes back in time. The result is written in the stored
+// date style, which the window keeps from its load for as long as it stays open.
 
+#include "app/settings.h"
 #include "platform/forms.h"
+
+#include <array>
+
+// The caption for a typed count and date moved by unit: the moved date in the style's
+// pattern, or "Not a number", "Not a date" or "Out of range".
+QString movedDateCaption(Interval unit, const QString &count, const QString &date, const DateStyle &style,
+                         const DateLocale &locale);
 
 class WhenWillItBeForm : public Form
 {
@@ -9,8 +22,31 @@ class WhenWillItBeForm : public Form
 public:
     explicit WhenWillItBeForm(Runtime &runtime);
 
+    void Form_Load() override;
+
+    OptionButton *OptionY;
+    OptionButton *OptionM;
+    OptionButton *OptionW;
+    OptionButton *OptionD;
     CommandButton *CloseButton;
+    CommandButton *OKButton;
+    std::array<TextBox *, 2> Text1; // 0 the count, 1 the date
+    OptionButton *Option0;
+    Label *Sol;
+    Label *InfoLabel;
+
+    const DateStyle &dateStyle() const { return DateStyle_; }
 
 private:
+    void OptionD_Click();
+    void OptionW_Click();
+    void OptionM_Click();
+    void OptionY_Click();
+    void OKButton_Click();
+    void Text1_GotFocus(short index);
     void CloseButton_Click();
+
+    void ShowMovedDate(Interval unit);
+
+    DateStyle DateStyle_;
 };

@@ -1,7 +1,20 @@
 #pragma once
-// WhichDay window.
+// The Which Day window: the day of the week of a typed date.
+//
+// It opens with today's date written in the stored date style and its day in red; each
+// OK (or Enter) names the day of whatever the box then holds, and selects the whole text
+// so the next date can be typed straight over it.
 
+#include "app/settings.h"
 #include "platform/forms.h"
+
+#include <array>
+
+// Day names by rtcGetDayOfWeek's number, Sunday first; entry 0 is never shown.
+extern const std::array<const char *, 8> DayNames;
+
+// The caption for a typed text: its day name, or "Not a date".
+QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &locale);
 
 class WhichDayForm : public Form
 {
@@ -9,8 +22,22 @@ class WhichDayForm : public Form
 public:
     explicit WhichDayForm(Runtime &runtime);
 
+    void Form_Load() override;
+
+    Label *Label1;
+    TextBox *Text1;
+    Label *Sol;
+    CommandButton *OKButton;
     CommandButton *CloseButton;
+    Label *InfoLabel;
+    OptionButton *Option1;
 
 private:
+    void OKButton_Click();
+    void Text1_GotFocus();
     void CloseButton_Click();
+
+    // Resolved at load. It fixes how the date at opening is written, and so the order in
+    // which every date in the box is read.
+    DateStyle style_;
 };

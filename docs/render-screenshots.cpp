@@ -1,0 +1,63 @@
+// Renders each window of Kalvori into docs/screenshots/, from the real windows, on a fixed
+// clock (Sunday 12 December 1999, 10:30:15) and a month-first locale, so the pictures can
+// be made again after any change:  make screenshots
+
+#include "about/aboutform.h"
+#include "app/form1.h"
+#include "tools/howmuch.h"
+#include "tools/whenwillitbeform.h"
+#include "tools/whichdayform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+bool save(QWidget *window, const QString &dir, const char *name)
+{
+    QCoreApplication::processEvents();
+    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QLatin1String(".png"));
+    const bool ok = window->grab().save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"))
+                                .absolutePath();
+    QDir().mkpath(out);
+
+    // The windows read and write config.ini in the working directory: use a scratch one.
+    QTemporaryDir scratch;
+    QDir::setCurrent(scratch.path());
+
+    FixedClock clock(civilTime(1999, 12, 12, 10, 30, 15));
+    Runtime runtime(clock, DateLocale { DateOrder::MonthFirst, "/", "." });
+    runtime.setWarningSink([](QWidget *, const QString &, const QString &text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    });
+
+    bool ok = true;
+    Form1 *main = runtime.show<Form1>();
+    ok &= save(main, out, "main");
+    main->WhichDayButton->click();
+    ok &= save(runtime.loaded<WhichDayForm>(), out, "which-day");
+    main->HowMuchLeftButton->click();
+    HowMuch *howMuch = runtime.loaded<HowMuch>();
+    howMuch->OptionY->click();
+    ok &= save(howMuch, out, "how-much-left");
+    main->WhenWillItBeButton->click();
+    ok &= save(runtime.loaded<WhenWillItBeForm>(), out, "when-will-it-be");
+    main->AboutButton->click();
+    ok &= save(runtime.loaded<AboutForm>(), out, "about");
+    return ok ? 0 : 1;
+}

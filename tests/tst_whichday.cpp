@@ -1,0 +1,212 @@
+// The Which Day window.
+
+#include "app/form1.h"
+#include "harness.h"
+#include "tools/whichdayform.h"
+
+#include <QtTest>
+
+class TestWhichDay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout();
+    void dayNames_data();
+    void dayNames();
+    void load_data();
+    void load();
+    void typedDateReadInTheWindowsOrder();
+    void enterRunsOkAndSelectsTheText();
+    void refusedTexts_data();
+    void refusedTexts();
+    void shownAgainKeepsItsTexts();
+    void closeReturnsToTheMainWindow();
+};
+
+void TestWhichDay::layout()
+{
+    Harness h;
+    WhichDayForm *w = h.showActive<WhichDayForm>();
+    QCOMPARE(w->windowTitle(), QStringLiteral("WhichDay"));
+    QCOMPARE(w->size(), QSize(264, 92));
+    QCOMPARE(w->Text1->geometry(), QRect(9, 16, 111, 18));
+    QCOMPARE(w->Sol->geometry(), QRect(136, 16, 119, 17));
+    QCOMPARE(w->Sol->palette().color(QPalette::WindowText), QColor("#FF0000"));
+    QCOMPARE(w->Sol->palette().color(QPalette::Window), QColor("#C0C0C0"));
+    QCOMPARE(w->Text1->palette().color(QPalette::Base), QColor("#E0E0E0"));
+    QCOMPARE(w->Text1->maxLength(), 10);
+    QVERIFY(!w->Text1->hasFrame());
+    QVERIFY(w->OKButton->isDefault());
+    QVERIFY(!w->Option1->isVisible());
+    QVERIFY(w->Option1->Value());
+    // The focus starts in the date box, its whole text selected; Tab runs through the
+    // box and the two buttons only.
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
+    QCOMPARE(w->Text1->selectedText(), w->Text1->text());
+    QTest::keyClick(w->Text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->OKButton);
+    QTest::keyClick(w->OKButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->CloseButton);
+    QTest::keyClick(w->CloseButton, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QCOMPARE(w->Text1->selectedText(), w->Text1->text());
+}
+
+void TestWhichDay::dayNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("day");
+    QTest::newRow("12/12/1999") << "12/12/1999" << "Sunday";
+    QTest::newRow("02/02/1998") << "02/02/1998" << "Monday";
+    QTest::newRow("03/03/1998") << "03/03/1998" << "Tuesday";
+    QTest::newRow("09/09/1998") << "09/09/1998" << "Wednesday";
+    QTest::newRow("11/11/1999") << "11/11/1999" << "Thursday";
+    QTest::newRow("01/01/1999") << "01/01/1999" << "Friday";
+    QTest::newRow("01/01/2000") << "01/01/2000" << "Saturday";
+    QTest::newRow("first day") << "01/01/0100" << "Friday";
+    QTest::newRow("last day") << "12/31/9999" << "Friday";
+    QTest::newRow("leap day") << "02/29/2000" << "Tuesday";
+    QTest::newRow("after no leap day") << "03/01/1900" << "Thursday";
+    QTest::newRow("short form") << "7/4/76" << "Sunday";
+}
+
+void TestWhichDay::dayNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, day);
+    Harness h;
+    h.dir.write("0\r\n#TRUE#\r\n");
+    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    w->Text1->setText(text);
+    w->OKButton->click();
+    QCOMPARE(w->Sol->text(), day);
+    w->OKButton->click(); // nothing carried from one click to the next
+    QCOMPARE(w->Sol->text(), day);
+}
+
+void TestWhichDay::load_data()
+{
+    QTest::addColumn<bool>("dayFirstSystem");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("today");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("day");
+
+    QTest::newRow("month-first system, American") << false << QByteArray("0\r\n#TRUE#\r\n") << "1998-12-21"
+                                                  << "American Style mm/dd/yyyy" << "12/21/1998" << "Monday";
+    QTest::newRow("month-first system, European") << false << QByteArray("2\r\n#FALSE#\r\n") << "1998-12-21"
+                                                  << "European Style dd/mm/yyyy" << "21/12/1998" << "Monday";
+    QTest::newRow("day-first system, European") << true << QByteArray("0\r\n#FALSE#\r\n") << "1998-12-21"
+                                                << "European Style dd/mm/yyyy" << "21.12.1998" << "Monday";
+    QTest::newRow("day-first system, American") << true << QByteArray("1\r\n#TRUE#\r\n") << "1998-04-07"
+                                                 << "American Style mm/dd/yyyy" << "04.07.1998" << "Tuesday";
+    QTest::newRow("month-first system, European, 7 April") << false << QByteArray("0\r\n#FALSE#\r\n")
+                                                           << "1998-04-07" << "European Style dd/mm/yyyy"
+                                                           << "07/04/1998" << "Tuesday";
+}
+
+void TestWhichDay::load()
+{
+    QFETCH(bool, dayFirstSystem);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, today);
+    QFETCH(QString, info);
+    QFETCH(QString, text);
+    QFETCH(QString, day);
+    Harness h(qPrintable(today + " 18:45:00"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
+    h.dir.write(stored);
+    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    QCOMPARE(w->InfoLabel->text(), info);
+    QCOMPARE(w->Text1->text(), text);
+    QCOMPARE(w->Sol->text(), day);
+    const QString form = info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
+    QCOMPARE(w->Text1->toolTip(), QStringLiteral("Type a date as ") + form);
+    QCOMPARE(h.dir.read(), stored); // the window writes no file
+}
+
+void TestWhichDay::typedDateReadInTheWindowsOrder()
+{
+    Harness h("1998-12-21", dayFirstLocale());
+    h.dir.write("0\r\n#TRUE#\r\n");
+    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    w->Text1->setText(QStringLiteral("04/07/1998"));
+    w->OKButton->click();
+    QCOMPARE(w->Sol->text(), QStringLiteral("Tuesday")); // 7 April, as the window writes it
+}
+
+void TestWhichDay::enterRunsOkAndSelectsTheText()
+{
+    Harness h;
+    WhichDayForm *w = h.showActive<WhichDayForm>();
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::keyClicks(w->Text1, QStringLiteral("01/01/2000xyz")); // typed over the selection
+    QCOMPARE(w->Text1->text(), QStringLiteral("01/01/2000")); // at most 10 characters
+    pressEnter(w->Text1);
+    QCOMPARE(w->Sol->text(), QStringLiteral("Saturday"));
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QCOMPARE(w->Text1->selectionStart(), 0);
+    QCOMPARE(w->Text1->selectionLength(), 10);
+    // Typing goes straight over the selected date.
+    QTest::keyClicks(w->Text1, QStringLiteral("12/12/1999"));
+    pressEnter(w->Text1);
+    QCOMPARE(w->Sol->text(), QStringLiteral("Sunday"));
+}
+
+void TestWhichDay::refusedTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("letters") << "Sunday";
+    QTest::newRow("31 April") << "04/31/1999";
+    QTest::newRow("29 Feb 1999") << "02/29/1999";
+    QTest::newRow("year 99 in four digits") << "01/01/0099";
+    QTest::newRow("day-first date") << "21/12/1998";
+}
+
+void TestWhichDay::refusedTexts()
+{
+    QFETCH(QString, text);
+    Harness h;
+    h.dir.write("0\r\n#TRUE#\r\n");
+    WhichDayForm *w = h.showActive<WhichDayForm>();
+    const QString info = w->InfoLabel->text();
+    w->Text1->setText(text);
+    w->Text1->setFocus();
+    w->OKButton->click();
+    QCOMPARE(w->Sol->text(), QStringLiteral("Not a date"));
+    QCOMPARE(w->Text1->text(), text);
+    QCOMPARE(w->Text1->selectedText(), text);
+    QCOMPARE(w->InfoLabel->text(), info);
+    QVERIFY(h.runtime.loaded<WhichDayForm>());
+    // The message fits its label.
+    QVERIFY(QFontMetrics(w->Sol->font()).horizontalAdvance(w->Sol->text()) <= w->Sol->contentsRect().width());
+}
+
+void TestWhichDay::shownAgainKeepsItsTexts()
+{
+    Harness h;
+    h.dir.write("0\r\n#TRUE#\r\n");
+    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    w->Text1->setText(QStringLiteral("01/01/2000"));
+    w->OKButton->click();
+    h.dir.write("0\r\n#FALSE#\r\n");
+    h.clock.set(at("2001-06-01"));
+    QCOMPARE(h.runtime.show<WhichDayForm>(), w);
+    QCOMPARE(w->Text1->text(), QStringLiteral("01/01/2000"));
+    QCOMPARE(w->Sol->text(), QStringLiteral("Saturday"));
+    QCOMPARE(w->InfoLabel->text(), QStringLiteral("American Style mm/dd/yyyy"));
+}
+
+void TestWhichDay::closeReturnsToTheMainWindow()
+{
+    Harness h;
+    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    w->CloseButton->click();
+    QVERIFY(h.runtime.loaded<Form1>());
+    QVERIFY(!h.runtime.loaded<WhichDayForm>());
+    QCOMPARE(h.programEnds, 0);
+}
+
+QTEST_MAIN(TestWhichDay)
+#include "tst_whichday.moc"
