@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test screenshots clean
+.PHONY: all deps build run test screenshots install package clean
 
 all: build
 
@@ -24,6 +24,15 @@ test: build
 screenshots: build
 	cmake --build $(BUILD) --target kalvori-screenshots -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/kalvori-screenshots docs/screenshots
+
+# The installed program, its desktop entry, icon and metadata (prefix /usr/local).
+install: build
+	cmake --install $(BUILD)
+
+# A Debian package in $(BUILD)/, dependencies computed from the binary.
+package: build
+	@scripts/install-deps extra
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

@@ -25,6 +25,7 @@ AboutForm::AboutForm(Runtime &runtime)
     setBackColor(Text1, QColor(0xFF, 0xFF, 0x80));
     setForeColor(Text1, QColor(0xFF, 0x00, 0x00));
     Text1->setPlainText(Addresses);
+    Text1->setAccessibleName(QStringLiteral("Addresses"));
 
     CloseButton = place(new CommandButton(QStringLiteral("Back, I'll send you some mail. :-)"), this), "CloseButton",
                         3240, 840, 1695, 425);

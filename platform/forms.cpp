@@ -259,16 +259,19 @@ Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)
 
 void Label::setCaption(const QString &caption)
 {
+    // QLabel tells screen readers of the new text, its accessible name.
     setText(caption);
     if (shrinkToFit_)
         fit();
 }
 
-void Label::setShrinkToFit(bool on)
+void Label::showsResults()
 {
-    shrinkToFit_ = on;
+    shrinkToFit_ = true;
     designFont_ = font();
     fit();
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void Label::fit()

@@ -186,9 +186,10 @@ public:
     QString Caption() const { return text(); }
     void setCaption(const QString &caption);
 
-    // A result label: a caption too wide for the label is shown in a smaller size of
-    // its font rather than cut off.
-    void setShrinkToFit(bool on);
+    // Makes this a result label: a caption too wide for it is shown in a smaller size of
+    // its font rather than cut off, and its text can be selected with the mouse and
+    // copied (the label still never takes the focus).
+    void showsResults();
 
 signals:
     void Click();

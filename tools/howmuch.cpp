@@ -53,6 +53,7 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
         setForeColor(box, QColor(0x00, 0x00, 0x00));
         box->setFrame(false);
         box->setMaxLength(10);
+        box->setAccessibleName(i == 0 ? QStringLiteral("First date") : QStringLiteral("Second date"));
         Text1[std::size_t(i)] = box;
     }
 
@@ -72,7 +73,7 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
     Sol->setFont(verdana(9.75, true));
     setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
     setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->setShrinkToFit(true);
+    Sol->showsResults();
 
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
 

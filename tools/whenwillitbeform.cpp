@@ -43,6 +43,8 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
         box->setFrame(false);
         box->setMaxLength(10);
     }
+    Text1[0]->setAccessibleName(QStringLiteral("Count"));
+    Text1[1]->setAccessibleName(QStringLiteral("Date"));
     Text1[0]->setText(QStringLiteral("100"));
     Text1[0]->setToolTip(QStringLiteral("Type a number, negative to go back"));
 
@@ -56,7 +58,7 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
     Sol->setFont(verdana(9.75, true));
     setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
     setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->setShrinkToFit(true);
+    Sol->showsResults();
 
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
     InfoLabel->setFont(verdana(6.75));

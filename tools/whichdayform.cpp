@@ -27,12 +27,13 @@ WhichDayForm::WhichDayForm(Runtime &runtime) : Form(runtime, QStringLiteral("Whi
     setBackColor(Text1, QColor(0xE0, 0xE0, 0xE0));
     Text1->setFrame(false);
     Text1->setMaxLength(10);
+    Text1->setAccessibleName(QStringLiteral("Date"));
 
     Sol = place(new Label(QString(), this), "Sol", 2040, 240, 1785, 255);
     Sol->setFont(verdana(12, true));
     setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
     setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->setShrinkToFit(true);
+    Sol->showsResults();
 
     OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 342, 720, 1575, 375);
     setDefaultButton(OKButton);

@@ -1,0 +1,17 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void describeApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Kalvori"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+    // Built in, so the icon shows wherever the program runs from; an icon theme that has
+    // the installed one takes precedence.
+    QIcon icon;
+    for (int size : { 16, 32, 48, 64, 128 })
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ApplicationId), icon));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Who the running program says it is, to the desktop: its name, version, desktop entry
+// and window icon, so the taskbar and the window switcher show Kalvori as installed.
+
+class QApplication;
+
+inline constexpr const char *ApplicationId = "org.example.Kalvori";
+
+void describeApplication(QApplication &app);
