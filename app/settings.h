@@ -9,14 +9,16 @@
 //   0            ShutState: 0 clear, 1 ticked, 2 greyed
 //   #TRUE#       MonthFirst: "#TRUE#" or "#FALSE#"
 //
-// so it is always 11 or 12 bytes long. Writing replaces the file in one step (a new file
-// beside it, then a rename), so a crash or a full disk never leaves half a file. Reading
+// so it is always 11 or 12 bytes long. Writing replaces the file in one step (the new
+// content is written into a file without a name, which then takes the place of the old
+// one), so a crash or a full disk never leaves half a file. Reading
 // is lenient with hand-edited files and reads at most the first two lines, however large
 // the file is; what it cannot use falls back to the defaults (box clear, and month first
 // exactly when the user's locale writes the month first).
 
 #include "platform/calendar.h"
 
+#include <QIODevice>
 #include <QString>
 
 #include <optional>
@@ -50,7 +52,10 @@ std::optional<QString> SaveSettings(const Settings &settings);
 // Reads the file; whatever is missing or unusable takes its default.
 Settings LoadSettings(const DateLocale &locale);
 
-// Parses the first lines of a settings file, as LoadSettings does.
+// Reads settings from the start of file, as LoadSettings does from config.ini.
+Settings readSettings(QIODevice &file, const DateLocale &locale);
+
+// Parses the first lines of a settings file.
 Settings parseSettings(const QByteArray &firstLine, const std::optional<QByteArray> &secondLine,
                        const DateLocale &locale);
 

@@ -10,6 +10,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QByteArray ClearMonthFirst("0\r\n#TRUE#\r\n");
 const QByteArray TickedDayFirst("1\r\n#FALSE#\r\n");
@@ -37,6 +39,8 @@ private slots:
     void exitEndsEverything();
     void countdown();
     void unwritableFileWarnsOnce();
+    void readOnlyDirectory();
+    void writesNothingButTheSettingsFile();
 };
 
 void TestForm1::layout()
@@ -336,6 +340,63 @@ void TestForm1::unwritableFileWarnsOnce()
     QVERIFY(h.runtime.loaded<AboutForm>());
     QVERIFY(!h.runtime.loaded<Form1>());
     QCOMPARE(h.warnings.size(), 1); // once per run
+}
+
+void TestForm1::readOnlyDirectory()
+{
+    WorkDir dir;
+    const QByteArray old("2\r\n#FALSE#\r\n");
+    dir.write(old);
+    QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
+    const int failures = asOrdinaryUser([] {
+        FixedClock clock(at("1999-12-12 10:30:15"));
+        Runtime runtime(clock, monthFirstLocale());
+        QStringList warnings;
+        runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        Form1 *f = runtime.show<Form1>();
+        int bad = 0;
+        bad += f->Check1->Value() != 2; // the old file is still read
+        f->Check1->setValue(1);
+        f->WhichDayButton->click();
+        bad += !runtime.loaded<WhichDayForm>(); // the action goes on
+        bad += !runtime.loaded<Form1>() ? 0 : 10; // and, ticked, the main window went
+        bad += warnings.size() != 1;
+        bad += !warnings.value(0).contains(QLatin1String("config.ini"));
+        runtime.loaded<WhichDayForm>()->CloseButton->click();
+        runtime.loaded<Form1>()->AboutButton->click();
+        bad += warnings.size() != 1; // told once per run
+        return bad;
+    });
+    ::chmod(qPrintable(dir.path()), 0755);
+    QCOMPARE(failures, 0);
+    QCOMPARE(dir.read(), old);
+    QCOMPARE(dir.entries(), QStringList { "config.ini" });
+}
+
+void TestForm1::writesNothingButTheSettingsFile()
+{
+    Harness h;
+    Form1 *f = h.runtime.show<Form1>();
+    QTest::mouseClick(f->Milabel, Qt::LeftButton);
+    f->Option2->click();
+    for (QPushButton *b : { f->WhichDayButton, f->HowMuchLeftButton, f->WhenWillItBeButton, f->AboutButton })
+        b->click();
+    QList<Form *> tools { h.runtime.loaded<WhichDayForm>(), h.runtime.loaded<HowMuch>(),
+                          h.runtime.loaded<WhenWillItBeForm>(), h.runtime.loaded<AboutForm>() };
+    for (Form *tool : tools) {
+        QVERIFY(tool);
+        for (OptionButton *o : tool->findChildren<OptionButton *>())
+            if (o->isVisible())
+                o->click();
+        for (CommandButton *b : tool->findChildren<CommandButton *>())
+            if (b->objectName() != QLatin1String("CloseButton"))
+                b->click();
+    }
+    for (Form *tool : tools)
+        tool->findChild<CommandButton *>("CloseButton")->click();
+    h.runtime.loaded<Form1>()->ExitButton->click();
+    QCOMPARE(h.programEnds, 1);
+    QCOMPARE(h.dir.entries(), QStringList { "config.ini" });
 }
 
 QTEST_MAIN(TestForm1)

@@ -8,7 +8,27 @@
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+#include <random>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Bytes this process has read so far, from /proc/self/io.
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
 
 Q_DECLARE_METATYPE(Settings)
 
@@ -25,6 +45,9 @@ private slots:
     void directoryInPlaceOfTheFile();
     void unwritableDirectoryKeepsTheOldFile();
     void dateStyle();
+    void hugeFileReadsOnlyTwoLines();
+    void pipeInPlaceOfTheFile();
+    void killedSavesLeaveOldOrNew();
 };
 
 void TestSettings::bytesWritten_data()
@@ -151,6 +174,82 @@ void TestSettings::dateStyle()
     const DateStyle european = ResolveDateStyle(false, true);
     QCOMPARE(european.Label + european.Pattern, QStringLiteral("European Style dd/mm/yyyy"));
     QCOMPARE(european.order(), DateOrder::DayFirst);
+}
+
+void TestSettings::hugeFileReadsOnlyTwoLines()
+{
+    WorkDir dir;
+    {
+        QFile f(dir.path("config.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("1\r\n#TRUE#\r\n") == 11);
+        QVERIFY(f.resize(qint64(1) << 30)); // 1 GiB, sparse
+    }
+    const qint64 before = bytesRead();
+    QVERIFY(before >= 0);
+    const Settings s = LoadSettings(dayFirstLocale());
+    const qint64 read = bytesRead() - before;
+    QCOMPARE(int(s.ShutState), 1);
+    QCOMPARE(s.MonthFirst, true);
+    QVERIFY2(read < 64 * 1024, qPrintable(QString::number(read) + " bytes read"));
+
+    // A single line of a gigabyte is no settings line, and is not read to its end.
+    QVERIFY(QFile::remove(dir.path("config.ini")));
+    {
+        QFile f(dir.path("config.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("1") == 1);
+        QVERIFY(f.resize(qint64(1) << 30));
+    }
+    const qint64 again = bytesRead();
+    QCOMPARE(int(LoadSettings(dayFirstLocale()).ShutState), 0);
+    QVERIFY(bytesRead() - again < 64 * 1024);
+}
+
+void TestSettings::pipeInPlaceOfTheFile()
+{
+    WorkDir dir;
+    QVERIFY(::mkfifo(qPrintable(dir.path("config.ini")), 0644) == 0);
+    // No writer will ever come: reading must not wait for one.
+    QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
+    QVERIFY(!SaveSettings({ 1, false })); // the pipe is replaced by the file
+    QCOMPARE(dir.read(), QByteArray("1\r\n#FALSE#\r\n"));
+}
+
+void TestSettings::killedSavesLeaveOldOrNew()
+{
+    // A child saves two settings in turn, as fast as it can, and is killed at a random
+    // moment, again and again. Whatever the moment, config.ini holds one of the two
+    // whole files. Replacing a file needs a second name for two system calls; a kill
+    // between them can leave config.ini.saving, which the next save removes.
+    WorkDir dir;
+    const QByteArray a("0\r\n#TRUE#\r\n"), b("1\r\n#FALSE#\r\n");
+    QVERIFY(!SaveSettings({ 0, true }));
+    std::mt19937 rng(7);
+    constexpr int Kills = 200;
+    int leftBehind = 0;
+    for (int i = 0; i < Kills; ++i) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            for (short k = 0;; k ^= 1)
+                SaveSettings({ k, k == 0 });
+        }
+        ::usleep(100 + rng() % 2000);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        const QByteArray content = dir.read();
+        QVERIFY2(content == a || content == b, content.toHex().constData());
+        const QStringList entries = dir.entries();
+        QVERIFY2(entries == QStringList { "config.ini" }
+                         || entries == (QStringList { "config.ini", "config.ini.saving" }),
+                 qPrintable(entries.join(' ')));
+        leftBehind += entries.size() - 1;
+    }
+    QVERIFY(!SaveSettings({ 2, true }));
+    QCOMPARE(dir.entries(), QStringList { "config.ini" });
+    QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
+    qInfo("%d kills, %d left the temporary name behind", Kills, leftBehind);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
