@@ -1,5 +1,6 @@
 #include "calendar.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -116,9 +117,15 @@ std::optional<seconds> parseTimeOfDay(std::string_view s)
     return hours { *h } + minutes { *m } + seconds { *sec };
 }
 
+// Characters, not bytes: a locale's separator may take more than one byte.
+std::size_t characterCount(std::string_view s)
+{
+    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 std::optional<CivilTime> parseDate(std::string_view s, DateOrder order, const DateLocale &locale)
 {
-    if (s.size() > 10)
+    if (characterCount(s) > 10)
         return std::nullopt;
     std::size_t n1 = 0, n2 = 0, n3 = 0;
     auto f1 = takeNumber(s, 4, &n1);

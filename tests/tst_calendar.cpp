@@ -28,6 +28,7 @@ private slots:
     void textToNumber();
     void textToNumberRefuses_data();
     void textToNumberRefuses();
+    void multiByteSeparator();
     void numberToText();
     void presentDateAndToday();
 };
@@ -347,6 +348,18 @@ void TestCalendar::textToNumberRefuses()
     QFETCH(QString, text);
     const auto n = TextToNumber(text.toStdString(), monthFirstLocale());
     QVERIFY2(!n, n ? qPrintable(QString::number(*n)) : "");
+}
+
+void TestCalendar::multiByteSeparator()
+{
+    // A separator of two bytes: the written date still has ten characters and reads back.
+    const DateLocale locale { DateOrder::DayFirst, "\xC2\xB7", "." };
+    const std::string written = rtcVarFromFormatVar(at("2000-01-01"), "dd/mm/yyyy", locale);
+    QCOMPARE(written, std::string("01\xC2\xB7" "01\xC2\xB7" "2000"));
+    const auto back = TextToDate(written, DateOrder::DayFirst, locale);
+    QVERIFY(back);
+    QCOMPARE(*back, at("2000-01-01"));
+    QVERIFY(!TextToDate("001\xC2\xB7" "01\xC2\xB7" "2000", DateOrder::DayFirst, locale));
 }
 
 void TestCalendar::numberToText()

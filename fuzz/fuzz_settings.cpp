@@ -1,0 +1,31 @@
+// Fuzzes the settings reader with arbitrary file contents: it must always give usable
+// settings, whatever a person or a program left in config.ini.
+
+#include "app/settings.h"
+
+#include <QBuffer>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QByteArray content = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer file(&content);
+    file.open(QIODevice::ReadOnly);
+    for (const DateLocale &locale : { DateLocale { DateOrder::MonthFirst, "/", "." },
+                                      DateLocale { DateOrder::DayFirst, ".", "," } }) {
+        file.seek(0);
+        const Settings s = readSettings(file, locale);
+        if (s.ShutState < 0 || s.ShutState > 2)
+            __builtin_trap();
+        // What is written back reads back the same.
+        QByteArray written = settingsFileContent(s);
+        QBuffer again(&written);
+        again.open(QIODevice::ReadOnly);
+        const Settings back = readSettings(again, locale);
+        if (back.ShutState != s.ShutState || back.MonthFirst != s.MonthFirst)
+            __builtin_trap();
+    }
+    return 0;
+}
