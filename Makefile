@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize fuzz screenshots install package clean
+.PHONY: all deps build run test test-sanitize fuzz bench screenshots install package clean
 
 all: build
 
@@ -41,6 +41,17 @@ fuzz:
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKALVORI_FUZZ=ON -DKALVORI_TESTS=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Benchmarks of the calendar, the settings file, the windows' loads and the handlers, in an
+# optimised build of their own; bench/startup compares the start-up with the toolkit's.
+BENCH_BUILD ?= build-bench
+bench:
+	@scripts/install-deps
+	@scripts/install-deps extra
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release -DKALVORI_BENCH=ON -DKALVORI_TESTS=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	./$(BENCH_BUILD)/bench/bench_calendar
+	./$(BENCH_BUILD)/bench/bench_windows
 
 screenshots: build
 	cmake --build $(BUILD) --target kalvori-screenshots -j $(JOBS)

@@ -8,10 +8,11 @@ void describeApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Kalvori"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
-    // Built in, so the icon shows wherever the program runs from; an icon theme that has
-    // the installed one takes precedence.
+    // Built in, so the icon shows wherever the program runs from. (The desktop entry
+    // names the installed one for menus and docks; looking it up in the icon theme here
+    // as well would cost start-up time for the same picture.)
     QIcon icon;
     for (int size : { 16, 32, 48, 64, 128 })
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    app.setWindowIcon(QIcon::fromTheme(QString::fromLatin1(ApplicationId), icon));
+    app.setWindowIcon(icon);
 }
