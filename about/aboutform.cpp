@@ -12,8 +12,8 @@ AboutForm::AboutForm(Runtime &runtime)
 
     Label1 = place(new Label(QStringLiteral("Kalvori 2.0 does date calculations: the day of a date, the time between "
                                             "two dates, and the date after a span. Comments and ideas are welcome."),
-                             this),
-                   "Label1", 120, 120, 4815, 615);
+                       this),
+        "Label1", 120, 120, 4815, 615);
     Label1->setFont(verdana(6.75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -28,7 +28,7 @@ AboutForm::AboutForm(Runtime &runtime)
     Text1->setAccessibleName(QStringLiteral("Addresses"));
 
     CloseButton = place(new CommandButton(QStringLiteral("Back, I'll send you some mail. :-)"), this), "CloseButton",
-                        3240, 840, 1695, 425);
+        3240, 840, 1695, 425);
     CloseButton->setFont(verdana(6.75));
 
     setTabOrder({ Text1, Label1, CloseButton });

@@ -14,9 +14,8 @@ CivilTime clockTarget()
 Countdown countdownAt(CivilTime now)
 {
     const CivilTime target = clockTarget();
-    const auto count = [&](Interval unit) {
-        return rtcDateDiff(unit, now, target, FirstDayOfWeekSunday, FirstWeekOfYearJan1);
-    };
+    const auto count
+        = [&](Interval unit) { return rtcDateDiff(unit, now, target, FirstDayOfWeekSunday, FirstWeekOfYearJan1); };
     Countdown c;
     c.DaysLeft = count(Interval::Day) - 1;
     c.TotalHours = count(Interval::Hour) - 1;
@@ -31,6 +30,6 @@ Countdown countdownAt(CivilTime now)
 QString countdownCaption(const Countdown &c)
 {
     const auto n = [](std::int64_t v) { return QString::fromStdString(NumberToText(v)); };
-    return n(c.DaysLeft) + QLatin1String(" days ") + n(c.HoursLeft) + QLatin1String(" hours ")
-            + n(c.MinutesLeft) + QLatin1String(" minutes ") + n(c.SecondsLeft) + QLatin1String(" seconds left");
+    return n(c.DaysLeft) + QLatin1String(" days ") + n(c.HoursLeft) + QLatin1String(" hours ") + n(c.MinutesLeft)
+        + QLatin1String(" minutes ") + n(c.SecondsLeft) + QLatin1String(" seconds left");
 }

@@ -32,18 +32,17 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     setForeColor(Frame1, Navy);
 
     // The three buttons lie over Frame1, in front of it.
-    HowMuchLeftButton = place(new CommandButton(QStringLiteral("HowMuchLeft"), this), "HowMuchLeftButton", 1851,
-                              960, 1575, 375);
+    HowMuchLeftButton
+        = place(new CommandButton(QStringLiteral("HowMuchLeft"), this), "HowMuchLeftButton", 1851, 960, 1575, 375);
     HowMuchLeftButton->setToolTip(QStringLiteral("Calculate the difference between to given dates"));
-    WhenWillItBeButton = place(new CommandButton(QStringLiteral("When Will It Be"), this), "WhenWillItBeButton",
-                               3546, 960, 1575, 375);
+    WhenWillItBeButton
+        = place(new CommandButton(QStringLiteral("When Will It Be"), this), "WhenWillItBeButton", 3546, 960, 1575, 375);
     WhenWillItBeButton->setToolTip(QStringLiteral("Calculate the date when given a difference and a date"));
-    WhichDayButton = place(new CommandButton(QStringLiteral("Which Day"), this), "WhichDayButton", 160, 960, 1575,
-                           375);
+    WhichDayButton = place(new CommandButton(QStringLiteral("Which Day"), this), "WhichDayButton", 160, 960, 1575, 375);
     WhichDayButton->setToolTip(QStringLiteral("Calculate the day of the week of a given date"));
 
-    Check1 = place(new CheckBox(QStringLiteral("Shut up this screen when any button is pressed"), this), "Check1",
-                   120, 1560, 5055, 255);
+    Check1 = place(new CheckBox(QStringLiteral("Shut up this screen when any button is pressed"), this), "Check1", 120,
+        1560, 5055, 255);
     Check1->setFont(verdana(6.75));
     setBackColor(Check1, Grey);
     Check1->setToolTip(QStringLiteral("Check it if you want it to shut up"));
@@ -71,7 +70,7 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     Milabel->setToolTip(QStringLiteral("Click here to update the clock"));
 
     setTabOrder({ Label1, AboutButton, Frame1, HowMuchLeftButton, WhenWillItBeButton, WhichDayButton, Check1,
-                  ExitButton, CloseButton, Option1, Option2, Frame2, Milabel });
+        ExitButton, CloseButton, Option1, Option2, Frame2, Milabel });
 
     on(AboutButton, &QPushButton::clicked, [this] { AboutButton_Click(); });
     on(CloseButton, &QPushButton::clicked, [this] { CloseButton_Click(); });
@@ -107,8 +106,8 @@ void Form1::saveSettings()
     if (!failure)
         return;
     runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
-                       QStringLiteral("The settings could not be saved to %1.\n\n%2")
-                               .arg(QFileInfo(SettingsFileName).absoluteFilePath(), *failure));
+        QStringLiteral("The settings could not be saved to %1.\n\n%2")
+            .arg(QFileInfo(SettingsFileName).absoluteFilePath(), *failure));
 }
 
 template<class T>

@@ -131,8 +131,8 @@ std::optional<QString> SaveSettings(const Settings &settings)
     return std::nullopt;
 }
 
-Settings parseSettings(const QByteArray &firstLine, const std::optional<QByteArray> &secondLine,
-                       const DateLocale &locale)
+Settings parseSettings(
+    const QByteArray &firstLine, const std::optional<QByteArray> &secondLine, const DateLocale &locale)
 {
     Settings s;
     s.ShutState = parseShutState(firstLine).value_or(0);

@@ -32,7 +32,7 @@ struct Settings
 struct DateStyle
 {
     QString Pattern; // "mm/dd/yyyy" or "dd/mm/yyyy"
-    QString Label;   // "American Style " or "European Style "
+    QString Label; // "American Style " or "European Style "
 
     // The order the style writes day and month in, and so reads them back.
     DateOrder order() const;
@@ -56,8 +56,8 @@ Settings LoadSettings(const DateLocale &locale);
 Settings readSettings(QIODevice &file, const DateLocale &locale);
 
 // Parses the first lines of a settings file.
-Settings parseSettings(const QByteArray &firstLine, const std::optional<QByteArray> &secondLine,
-                       const DateLocale &locale);
+Settings parseSettings(
+    const QByteArray &firstLine, const std::optional<QByteArray> &secondLine, const DateLocale &locale);
 
 // The style for a stored MonthFirst: the American one when it equals comparand.
 DateStyle ResolveDateStyle(bool monthFirst, bool comparand);

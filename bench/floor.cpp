@@ -54,8 +54,9 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QColor grey(0xE0, 0xE0, 0xE0), navy(0, 0, 0x80), red(0xFF, 0, 0);
 
-    QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                    | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    QWidget window(nullptr,
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window.setWindowTitle(QStringLiteral("Kalvori floor"));
     window.setFixedSize(352, 214);
     window.setFont(sans(8.25));
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
     at(new QPushButton(QStringLiteral("When Will It Be"), &window), tw(3546, 960, 1575, 375));
     at(new QPushButton(QStringLiteral("Which Day"), &window), tw(160, 960, 1575, 375));
     auto *check = at(new QCheckBox(QStringLiteral("Shut up this screen when any button is pressed"), &window),
-                     tw(120, 1560, 5055, 255));
+        tw(120, 1560, 5055, 255));
     check->setFont(sans(6.75));
     colour(check, QPalette::Window, grey, true);
     auto *exit = at(new QPushButton(QStringLiteral("Exit"), &window), tw(4313, 1920, 855, 375));
@@ -91,8 +92,8 @@ int main(int argc, char *argv[])
     o1->setChecked(true);
     auto *frame2 = at(new QGroupBox(QStringLiteral("Millenium Clock"), &window), tw(120, 2520, 5055, 615));
     colour(frame2, QPalette::WindowText, navy, true);
-    auto *clock = at(new QLabel(QStringLiteral("-9853 days 12 hours 26 minutes 29 seconds left"), frame2),
-                     tw(120, 240, 4815, 255));
+    auto *clock = at(
+        new QLabel(QStringLiteral("-9853 days 12 hours 26 minutes 29 seconds left"), frame2), tw(120, 240, 4815, 255));
     clock->setAlignment(Qt::AlignCenter);
     colour(clock, QPalette::WindowText, red);
     colour(clock, QPalette::Window, grey, true);

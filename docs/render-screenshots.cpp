@@ -32,8 +32,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    const QString out = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"))
-                                .absolutePath();
+    const QString out
+        = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots")).absolutePath();
     QDir().mkpath(out);
 
     // The windows read and write config.ini in the working directory: use a scratch one.
@@ -42,9 +42,8 @@ int main(int argc, char *argv[])
 
     FixedClock clock(civilTime(1999, 12, 12, 10, 30, 15));
     Runtime runtime(clock, DateLocale { DateOrder::MonthFirst, "/", "." });
-    runtime.setWarningSink([](QWidget *, const QString &, const QString &text) {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    });
+    runtime.setWarningSink(
+        [](QWidget *, const QString &, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     bool ok = true;
     Form1 *main = runtime.show<Form1>();

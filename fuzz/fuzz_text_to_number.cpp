@@ -11,8 +11,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    for (const DateLocale &locale : { DateLocale { DateOrder::MonthFirst, "/", "." },
-                                      DateLocale { DateOrder::DayFirst, ".", "," } }) {
+    for (const DateLocale &locale :
+        { DateLocale { DateOrder::MonthFirst, "/", "." }, DateLocale { DateOrder::DayFirst, ".", "," } }) {
         const auto n = TextToNumber(text, locale);
         if (!n)
             continue;
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             __builtin_trap();
         for (const CivilTime start : { MinCivilTime, civilTime(1999, 12, 12), civilTime(9999, 12, 31) }) {
             for (Interval unit : { Interval::Second, Interval::Minute, Interval::Hour, Interval::Day, Interval::Week,
-                                   Interval::Month, Interval::Year }) {
+                     Interval::Month, Interval::Year }) {
                 const auto moved = rtcDateAdd(unit, *n, start);
                 if (moved && !inSupportedRange(*moved))
                     __builtin_trap();

@@ -120,7 +120,8 @@ std::optional<seconds> parseTimeOfDay(std::string_view s)
 // Characters, not bytes: a locale's separator may take more than one byte.
 std::size_t characterCount(std::string_view s)
 {
-    return std::size_t(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(
+        std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::optional<CivilTime> parseDate(std::string_view s, DateOrder order, const DateLocale &locale)
@@ -158,8 +159,7 @@ std::optional<CivilTime> parseDate(std::string_view s, DateOrder order, const Da
 }
 
 // The widest move that could still land in the supported range, in seconds.
-constexpr long double MaxSpanSeconds =
-        static_cast<long double>(secondsOf(MaxCivilTime) - secondsOf(MinCivilTime));
+constexpr long double MaxSpanSeconds = static_cast<long double>(secondsOf(MaxCivilTime) - secondsOf(MinCivilTime));
 
 std::optional<CivilTime> checked(std::int64_t secondsSinceEpoch)
 {
@@ -185,8 +185,8 @@ std::optional<CivilTime> addMonths(CivilTime date, double count, std::int64_t mo
         return std::nullopt;
     const auto day0 = floor<days>(date);
     const year_month_day ymd { day0 };
-    const std::int64_t total = std::int64_t(int(ymd.year())) * 12 + (unsigned(ymd.month()) - 1)
-            + std::int64_t(whole) * monthsPerUnit;
+    const std::int64_t total
+        = std::int64_t(int(ymd.year())) * 12 + (unsigned(ymd.month()) - 1) + std::int64_t(whole) * monthsPerUnit;
     const int y = int(floorDiv(total, 12));
     const unsigned m = unsigned(total - std::int64_t(y) * 12) + 1;
     if (y < 100 || y > 9999)
@@ -222,8 +222,8 @@ CivilTime SystemClock::now() const
     const std::time_t t = std::time(nullptr);
     std::tm tm {};
     localtime_r(&t, &tm);
-    return civilTime(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday), tm.tm_hour,
-                     tm.tm_min, std::min(tm.tm_sec, 59)); // a leap second reads as :59
+    return civilTime(tm.tm_year + 1900, unsigned(tm.tm_mon + 1), unsigned(tm.tm_mday), tm.tm_hour, tm.tm_min,
+        std::min(tm.tm_sec, 59)); // a leap second reads as :59
 }
 
 CivilTime rtcGetPresentDate(const Clock &clock)
@@ -257,7 +257,7 @@ std::int64_t rtcDateDiff(Interval unit, CivilTime a, CivilTime b, int firstDayOf
     case Interval::Month: {
         const auto ya = ymdOf(a), yb = ymdOf(b);
         return (std::int64_t(int(yb.year())) - int(ya.year())) * 12
-                + (std::int64_t(unsigned(yb.month())) - unsigned(ya.month()));
+            + (std::int64_t(unsigned(yb.month())) - unsigned(ya.month()));
     }
     case Interval::Year:
         return std::int64_t(int(ymdOf(b).year())) - int(ymdOf(a).year());
@@ -294,8 +294,7 @@ int rtcGetDayOfWeek(CivilTime date, int firstDayOfWeek)
     return (sundayBased - (firstDayOfWeek - 1) + 14) % 7 + 1;
 }
 
-std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const DateLocale &locale,
-                                int, int)
+std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const DateLocale &locale, int, int)
 {
     const auto ymd = ymdOf(date);
     const auto digits = [](std::string &out, int value, int width) {

@@ -66,7 +66,7 @@ struct DateLocale
 {
     DateOrder order = DateOrder::MonthFirst;
     std::string dateSeparator = "/"; // one character, UTF-8
-    std::string decimalPoint = ".";  // UTF-8
+    std::string decimalPoint = "."; // UTF-8
 };
 
 // The source of "now". The program reads the system clock; a test passes a fixed one.
@@ -98,10 +98,9 @@ private:
 };
 
 // The supported range, 1 January 100 00:00:00 to 31 December 9999 23:59:59.
-inline constexpr CivilTime MinCivilTime =
-        CivilTime { CivilDay { std::chrono::year { 100 } / 1 / 1 } };
-inline constexpr CivilTime MaxCivilTime =
-        CivilTime { CivilDay { std::chrono::year { 9999 } / 12 / 31 } } + std::chrono::seconds { 86399 };
+inline constexpr CivilTime MinCivilTime = CivilTime { CivilDay { std::chrono::year { 100 } / 1 / 1 } };
+inline constexpr CivilTime MaxCivilTime
+    = CivilTime { CivilDay { std::chrono::year { 9999 } / 12 / 31 } } + std::chrono::seconds { 86399 };
 
 constexpr bool inSupportedRange(CivilTime t)
 {
@@ -112,8 +111,8 @@ constexpr bool inSupportedRange(CivilTime t)
 constexpr CivilTime civilTime(int y, unsigned m, unsigned d, int hh = 0, int mm = 0, int ss = 0)
 {
     using namespace std::chrono;
-    return CivilTime { CivilDay { year { y } / month { m } / day { d } } } + hours { hh }
-            + minutes { mm } + seconds { ss };
+    return CivilTime { CivilDay { year { y } / month { m } / day { d } } } + hours { hh } + minutes { mm }
+    + seconds { ss };
 }
 
 // The arguments the windows always pass: weeks start on Sunday (1), and the first week of
@@ -130,9 +129,8 @@ CivilTime rtcGetDateVar(const Clock &clock);
 // The number of unit boundaries met going from a to b (see the top of this header);
 // negative when b is earlier than a. firstDayOfWeek (1 Sunday ... 7 Saturday) names the
 // day that starts a week; firstWeekOfYear changes none of these counts.
-std::int64_t rtcDateDiff(Interval unit, CivilTime a, CivilTime b,
-                         int firstDayOfWeek = FirstDayOfWeekSunday,
-                         int firstWeekOfYear = FirstWeekOfYearJan1);
+std::int64_t rtcDateDiff(Interval unit, CivilTime a, CivilTime b, int firstDayOfWeek = FirstDayOfWeekSunday,
+    int firstWeekOfYear = FirstWeekOfYearJan1);
 
 // date moved by count units, forward for a positive count. Empty when the count is not
 // finite or the result falls outside the supported range, however large the count.
@@ -145,8 +143,7 @@ int rtcGetDayOfWeek(CivilTime date, int firstDayOfWeek = FirstDayOfWeekSunday);
 // date written by pattern: "yyyy" the year in four digits, "mm" the month and "dd" the
 // day in two, "/" the locale's date separator, any other character as it stands.
 std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const DateLocale &locale,
-                                int firstDayOfWeek = FirstDayOfWeekSunday,
-                                int firstWeekOfYear = FirstWeekOfYearJan1);
+    int firstDayOfWeek = FirstDayOfWeekSunday, int firstWeekOfYear = FirstWeekOfYearJan1);
 
 // The date a text names, at 00:00:00, or empty when it names none. Accepted, with blanks
 // around ignored:

@@ -87,11 +87,10 @@ void setBackColor(QWidget *w, const QColor &c)
 // Runtime
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
-    : clock_(clock), locale_(std::move(locale)), warningSink_([](QWidget *parent, const QString &title, const QString &text) {
-          QMessageBox::warning(parent, title, text);
-      })
-{
-}
+    : clock_(clock), locale_(std::move(locale)),
+      warningSink_(
+          [](QWidget *parent, const QString &title, const QString &text) { QMessageBox::warning(parent, title, text); })
+{ }
 
 Runtime::~Runtime()
 {
@@ -173,8 +172,8 @@ Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int c
     : QWidget(nullptr), runtime_(runtime), optionGroup_(new QButtonGroup(this))
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags
+        = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (border == Border::FixedSingle)
         flags |= Qt::Window | Qt::WindowMinimizeButtonHint;
     else
@@ -358,7 +357,8 @@ void OptionButton::setValue(bool value)
     setChecked(value);
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent) { }
+CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
+{ }
 
 short CheckBox::Value() const
 {
@@ -383,7 +383,8 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent) { }
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{ }
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
@@ -402,7 +403,8 @@ LockedTextBox::LockedTextBox(QWidget *parent) : QPlainTextEdit(parent)
     document()->setDocumentMargin(1);
 }
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) { }
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
+{ }
 
 void SelectAllText(TextBox *box)
 {

@@ -123,8 +123,7 @@ public:
         FixedDialog, // not resizable; close box only; not in the taskbar
     };
 
-    Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips,
-         Border border);
+    Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border);
 
     Runtime &runtime() const { return runtime_; }
 

@@ -2,6 +2,7 @@
 
 #include "app/form1.h"
 #include "span.h"
+#include "toolcontrols.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ QString n(std::int64_t v)
 
 } // namespace
 
-QString howMuchCaption(Breakdown breakdown, const QString &first, const QString &second, DateOrder order,
-                       const DateLocale &locale)
+QString howMuchCaption(
+    Breakdown breakdown, const QString &first, const QString &second, DateOrder order, const DateLocale &locale)
 {
     const auto a = TextToDate(first.toStdString(), order, locale);
     if (!a)
@@ -26,7 +27,7 @@ QString howMuchCaption(Breakdown breakdown, const QString &first, const QString 
     // Division truncates towards zero, so a backward span gets every part negated.
     const auto weeksAndDays = [](std::int64_t days) {
         return n(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + n(days % 7)
-                + QLatin1String(" days left");
+            + QLatin1String(" days left");
     };
     switch (breakdown) {
     case Breakdown::Days:
@@ -37,7 +38,7 @@ QString howMuchCaption(Breakdown breakdown, const QString &first, const QString 
         return n(s.months) + QLatin1String(" months ") + weeksAndDays(s.restDays);
     case Breakdown::Years:
         return n(s.months / 12) + QLatin1String(" years ") + n(s.months % 12) + QLatin1String(" months ")
-                + weeksAndDays(s.restDays);
+            + weeksAndDays(s.restDays);
     }
     return {};
 }
@@ -46,16 +47,8 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
 {
     setFont(verdana(6.75));
 
-    for (short i = 0; i < 2; ++i) {
-        auto *box = place(new TextBox(this), i == 0 ? "Text1_0" : "Text1_1", i == 0 ? 120 : 1920, 120, 1665, 270);
-        box->setFont(verdana(12, true));
-        setBackColor(box, QColor(0xE0, 0xE0, 0xE0));
-        setForeColor(box, QColor(0x00, 0x00, 0x00));
-        box->setFrame(false);
-        box->setMaxLength(10);
-        box->setAccessibleName(i == 0 ? QStringLiteral("First date") : QStringLiteral("Second date"));
-        Text1[std::size_t(i)] = box;
-    }
+    Text1[0] = addEntryBox(this, "Text1_0", 120, 120, QStringLiteral("First date"));
+    Text1[1] = addEntryBox(this, "Text1_1", 1920, 120, QStringLiteral("Second date"));
 
     OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
     OKButton->setFont(verdana(8.25));
@@ -69,23 +62,16 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
     CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3720, 600, 855, 375);
     CloseButton->setFont(verdana(8.25));
 
-    Sol = place(new Label(QString(), this), "Sol", 120, 1080, 4455, 255);
-    Sol->setFont(verdana(9.75, true));
-    setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
-    setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->showsResults();
+    Sol = addResultLabel(this, 120, 1080, 4455, 9.75);
 
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
 
-    // Never shown: it holds the group's selection until the load picks days, and the
-    // value the stored style is compared with.
-    Option0 = place(new OptionButton(QString(), this), "Option0", 120, 2040, 4335, 255);
-    Option0->setChecked(true);
-    Option0->setFocusPolicy(Qt::NoFocus);
-    Option0->hide();
+    // It holds the group's selection until the load picks days, and the value the
+    // stored style is compared with.
+    Option0 = addHiddenOption(this, "Option0", QString(), 2040, 4335, true);
 
-    setTabOrder({ Text1[0], Text1[1], OKButton, CloseButton, Sol, InfoLabel, Option0, OptionD, OptionW, OptionM,
-                  OptionY });
+    setTabOrder(
+        { Text1[0], Text1[1], OKButton, CloseButton, Sol, InfoLabel, Option0, OptionD, OptionW, OptionM, OptionY });
 
     on(OptionD, &OptionButton::Click, [this] { OptionD_Click(); });
     on(OptionW, &OptionButton::Click, [this] { OptionW_Click(); });
@@ -109,12 +95,12 @@ void HowMuch::Form_Load()
 
     const CivilTime today = rtcGetDateVar(runtime().clock());
     Text1[0]->setText(
-            QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
+        QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
     // The caption after loading ends in " days", without " left".
-    const QString days = howMuchCaption(Breakdown::Days, Text1[0]->text(), Text1[1]->text(), style_.order(),
-                                        runtime().locale());
+    const QString days
+        = howMuchCaption(Breakdown::Days, Text1[0]->text(), Text1[1]->text(), style_.order(), runtime().locale());
     Sol->setCaption(days.endsWith(QLatin1String(" days left")) ? days.chopped(5) : days);
 }
 

@@ -13,8 +13,8 @@
 enum class Breakdown { Days, Weeks, Months, Years };
 
 // The caption for two typed dates: "2 weeks and 6 days left", or which box is not a date.
-QString howMuchCaption(Breakdown breakdown, const QString &first, const QString &second, DateOrder order,
-                       const DateLocale &locale);
+QString howMuchCaption(
+    Breakdown breakdown, const QString &first, const QString &second, DateOrder order, const DateLocale &locale);
 
 class HowMuch : public Form
 {

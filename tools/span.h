@@ -17,9 +17,9 @@
 
 struct Span
 {
-    std::int64_t days = 0;       // the whole span in days
-    std::int64_t months = 0;     // whole calendar months
-    std::int64_t restDays = 0;   // days left over after the months
+    std::int64_t days = 0; // the whole span in days
+    std::int64_t months = 0; // whole calendar months
+    std::int64_t restDays = 0; // days left over after the months
 };
 
 Span spanBetween(CivilTime first, CivilTime second);

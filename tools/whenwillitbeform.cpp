@@ -1,9 +1,10 @@
 #include "whenwillitbeform.h"
 
 #include "app/form1.h"
+#include "toolcontrols.h"
 
-QString movedDateCaption(Interval unit, const QString &count, const QString &date, const DateStyle &style,
-                         const DateLocale &locale)
+QString movedDateCaption(
+    Interval unit, const QString &count, const QString &date, const DateStyle &style, const DateLocale &locale)
 {
     // The count is read before the date.
     const auto n = TextToNumber(count.toStdString(), locale);
@@ -34,37 +35,22 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
     OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
     setDefaultButton(OKButton);
 
-    Text1[0] = place(new TextBox(this), "Text1_0", 1920, 120, 1665, 270);
-    Text1[1] = place(new TextBox(this), "Text1_1", 120, 120, 1665, 270);
-    for (TextBox *box : Text1) {
-        box->setFont(verdana(12, true));
-        setBackColor(box, QColor(0xE0, 0xE0, 0xE0));
-        setForeColor(box, QColor(0x00, 0x00, 0x00));
-        box->setFrame(false);
-        box->setMaxLength(10);
-    }
-    Text1[0]->setAccessibleName(QStringLiteral("Count"));
-    Text1[1]->setAccessibleName(QStringLiteral("Date"));
+    Text1[0] = addEntryBox(this, "Text1_0", 1920, 120, QStringLiteral("Count"));
+    Text1[1] = addEntryBox(this, "Text1_1", 120, 120, QStringLiteral("Date"));
     Text1[0]->setText(QStringLiteral("100"));
     Text1[0]->setToolTip(QStringLiteral("Type a number, negative to go back"));
 
-    // Lies below the client area, out of sight, and never takes the focus: it holds the
+    // Below the client area, out of sight and out of the keyboard's reach: it holds the
     // group's selection while the window loads and the value the style is compared with.
-    Option0 = place(new OptionButton(QStringLiteral("Option2"), this), "Option0", 120, 2040, 4335, 255);
-    Option0->setFocusPolicy(Qt::NoFocus);
-    Option0->hide();
+    Option0 = addHiddenOption(this, "Option0", QStringLiteral("Option2"), 2040, 4335, false);
 
-    Sol = place(new Label(QString(), this), "Sol", 120, 1080, 4455, 255);
-    Sol->setFont(verdana(9.75, true));
-    setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
-    setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->showsResults();
+    Sol = addResultLabel(this, 120, 1080, 4455, 9.75);
 
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1440, 4455, 255);
     InfoLabel->setFont(verdana(6.75));
 
-    setTabOrder({ Option0, Text1[1], Text1[0], InfoLabel, OKButton, CloseButton, OptionD, OptionW, OptionM, OptionY,
-                  Sol });
+    setTabOrder(
+        { Option0, Text1[1], Text1[0], InfoLabel, OKButton, CloseButton, OptionD, OptionW, OptionM, OptionY, Sol });
 
     on(OptionD, &OptionButton::Click, [this] { OptionD_Click(); });
     on(OptionW, &OptionButton::Click, [this] { OptionW_Click(); });
@@ -84,7 +70,7 @@ void WhenWillItBeForm::Form_Load()
     InfoLabel->setCaption(DateStyle_.Label + DateStyle_.Pattern);
     Text1[1]->setToolTip(QStringLiteral("Type a date as ") + DateStyle_.writtenForm(runtime().locale()));
     Text1[1]->setText(QString::fromStdString(
-            rtcVarFromFormatVar(rtcGetDateVar(runtime().clock()), DateStyle_.Pattern.toStdString(), runtime().locale())));
+        rtcVarFromFormatVar(rtcGetDateVar(runtime().clock()), DateStyle_.Pattern.toStdString(), runtime().locale())));
     Text1[0]->setText(QStringLiteral("100"));
     OptionD->setValue(true); // runs OptionD_Click
     ShowMovedDate(Interval::Day);

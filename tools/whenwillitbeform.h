@@ -13,8 +13,8 @@
 
 // The caption for a typed count and date moved by unit: the moved date in the style's
 // pattern, or "Not a number", "Not a date" or "Out of range".
-QString movedDateCaption(Interval unit, const QString &count, const QString &date, const DateStyle &style,
-                         const DateLocale &locale);
+QString movedDateCaption(
+    Interval unit, const QString &count, const QString &date, const DateStyle &style, const DateLocale &locale);
 
 class WhenWillItBeForm : public Form
 {

@@ -1,9 +1,10 @@
 #include "whichdayform.h"
 
 #include "app/form1.h"
+#include "toolcontrols.h"
 
-const std::array<const char *, 8> DayNames { "",         "Sunday", "Monday",   "Tuesday",
-                                             "Wednesday", "Thursday", "Friday", "Saturday" };
+const std::array<const char *, 8> DayNames { "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+    "Saturday" };
 
 QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &locale)
 {
@@ -13,27 +14,18 @@ QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &
     return QString::fromLatin1(DayNames[std::size_t(rtcGetDayOfWeek(*date, FirstDayOfWeekSunday))]);
 }
 
-WhichDayForm::WhichDayForm(Runtime &runtime) : Form(runtime, QStringLiteral("WhichDay"), 3960, 1380, Border::FixedSingle)
+WhichDayForm::WhichDayForm(Runtime &runtime)
+    : Form(runtime, QStringLiteral("WhichDay"), 3960, 1380, Border::FixedSingle)
 {
     setFont(verdana(8.25));
 
     Label1 = place(new Label(QStringLiteral("Enter the date you want to know the day of the week :"), this), "Label1",
-                   0, 0, 4215, 255);
+        0, 0, 4215, 255);
     Label1->setFont(verdana(6.75));
     setForeColor(Label1, QColor(0x40, 0x40, 0x40));
 
-    Text1 = place(new TextBox(this), "Text1", 135, 240, 1665, 270);
-    Text1->setFont(verdana(12, true));
-    setBackColor(Text1, QColor(0xE0, 0xE0, 0xE0));
-    Text1->setFrame(false);
-    Text1->setMaxLength(10);
-    Text1->setAccessibleName(QStringLiteral("Date"));
-
-    Sol = place(new Label(QString(), this), "Sol", 2040, 240, 1785, 255);
-    Sol->setFont(verdana(12, true));
-    setBackColor(Sol, QColor(0xC0, 0xC0, 0xC0));
-    setForeColor(Sol, QColor(0xFF, 0x00, 0x00));
-    Sol->showsResults();
+    Text1 = addEntryBox(this, "Text1", 135, 240, QStringLiteral("Date"));
+    Sol = addResultLabel(this, 2040, 240, 1785, 12);
 
     OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 342, 720, 1575, 375);
     setDefaultButton(OKButton);
@@ -42,11 +34,8 @@ WhichDayForm::WhichDayForm(Runtime &runtime) : Form(runtime, QStringLiteral("Whi
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1200, 3855, 255);
     InfoLabel->setFont(verdana(6.75));
 
-    // Never shown: it only holds the value the stored style is compared with.
-    Option1 = place(new OptionButton(QString(), this), "Option1", 120, 1560, 3615, 255);
-    Option1->setChecked(true);
-    Option1->setFocusPolicy(Qt::NoFocus);
-    Option1->hide();
+    // It only holds the value the stored style is compared with.
+    Option1 = addHiddenOption(this, "Option1", QString(), 1560, 3615, true);
 
     setTabOrder({ Label1, Text1, Sol, OKButton, CloseButton, InfoLabel, Option1 });
 
@@ -63,7 +52,8 @@ void WhichDayForm::Form_Load()
     Text1->setToolTip(QStringLiteral("Type a date as ") + style_.writtenForm(runtime().locale()));
 
     const CivilTime today = rtcGetDateVar(runtime().clock());
-    Text1->setText(QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
+    Text1->setText(
+        QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
     // The day shown comes from the text just written, read back like any typed text.
     Sol->setCaption(whichDayCaption(Text1->text(), style_.order(), runtime().locale()));
 }
