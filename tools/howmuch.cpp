@@ -30,6 +30,8 @@ QString howMuchCaption(
             + QLatin1String(" days left");
     };
     switch (breakdown) {
+    case Breakdown::DayCount:
+        return n(s.days) + QLatin1String(" days");
     case Breakdown::Days:
         return n(s.days) + QLatin1String(" days left");
     case Breakdown::Weeks:
@@ -98,10 +100,9 @@ void HowMuch::Form_Load()
         QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
-    // The caption after loading ends in " days", without " left".
-    const QString days
-        = howMuchCaption(Breakdown::Days, Text1[0]->text(), Text1[1]->text(), style_.order(), runtime().locale());
-    Sol->setCaption(days.endsWith(QLatin1String(" days left")) ? days.chopped(5) : days);
+    // What OptionD_Click wrote is replaced: after loading the caption ends in " days",
+    // without " left".
+    showBreakdown(Breakdown::DayCount);
 }
 
 void HowMuch::showBreakdown(Breakdown breakdown)

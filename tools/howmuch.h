@@ -10,7 +10,13 @@
 
 #include <array>
 
-enum class Breakdown { Days, Weeks, Months, Years };
+enum class Breakdown {
+    DayCount, // "20 days": the plain count the window shows once loaded
+    Days,     // "20 days left"
+    Weeks,    // "2 weeks and 6 days left"
+    Months,   // "0 months 2 weeks and 6 days left"
+    Years,    // "0 years 0 months 2 weeks and 6 days left"
+};
 
 // The caption for two typed dates: "2 weeks and 6 days left", or which box is not a date.
 QString howMuchCaption(
