@@ -67,6 +67,16 @@ std::optional<bool> parseMonthFirst(const QByteArray &line)
     return std::nullopt;
 }
 
+Settings parseSettings(
+    const QByteArray &firstLine, const std::optional<QByteArray> &secondLine, const DateLocale &locale)
+{
+    Settings s;
+    s.ShutState = parseShutState(firstLine).value_or(0);
+    const bool localeMonthFirst = locale.order == DateOrder::MonthFirst;
+    s.MonthFirst = secondLine ? parseMonthFirst(*secondLine).value_or(localeMonthFirst) : localeMonthFirst;
+    return s;
+}
+
 } // namespace
 
 DateOrder DateStyle::order() const
@@ -78,6 +88,11 @@ QString DateStyle::writtenForm(const DateLocale &locale) const
 {
     QString form = Pattern;
     return form.replace(QLatin1Char('/'), QString::fromStdString(locale.dateSeparator));
+}
+
+QString DateStyle::write(CivilTime date, const DateLocale &locale) const
+{
+    return QString::fromStdString(rtcVarFromFormatVar(date, Pattern.toStdString(), locale));
 }
 
 QByteArray settingsFileContent(const Settings &settings)
@@ -129,16 +144,6 @@ std::optional<QString> SaveSettings(const Settings &settings)
         return fail(errno);
     ::close(fd);
     return std::nullopt;
-}
-
-Settings parseSettings(
-    const QByteArray &firstLine, const std::optional<QByteArray> &secondLine, const DateLocale &locale)
-{
-    Settings s;
-    s.ShutState = parseShutState(firstLine).value_or(0);
-    const bool localeMonthFirst = locale.order == DateOrder::MonthFirst;
-    s.MonthFirst = secondLine ? parseMonthFirst(*secondLine).value_or(localeMonthFirst) : localeMonthFirst;
-    return s;
 }
 
 Settings readSettings(QIODevice &file, const DateLocale &locale)

@@ -38,6 +38,10 @@ struct DateStyle
     DateOrder order() const;
     // The pattern as dates are written in it, with the locale's separator: "dd.mm.yyyy".
     QString writtenForm(const DateLocale &locale) const;
+    // date written in the style: "21.12.1998".
+    QString write(CivilTime date, const DateLocale &locale) const;
+    // The style's name as the calculators show it: "European Style dd/mm/yyyy".
+    QString name() const { return Label + Pattern; }
 };
 
 inline const QString SettingsFileName = QStringLiteral("config.ini");
@@ -54,10 +58,6 @@ Settings LoadSettings(const DateLocale &locale);
 
 // Reads settings from the start of file, as LoadSettings does from config.ini.
 Settings readSettings(QIODevice &file, const DateLocale &locale);
-
-// Parses the first lines of a settings file.
-Settings parseSettings(
-    const QByteArray &firstLine, const std::optional<QByteArray> &secondLine, const DateLocale &locale);
 
 // The style for a stored MonthFirst: the American one when it equals comparand.
 DateStyle ResolveDateStyle(bool monthFirst, bool comparand);

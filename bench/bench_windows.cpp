@@ -126,18 +126,24 @@ void whichDayOk(benchmark::State &state)
 }
 BENCHMARK(whichDayOk)->Name("handler/WhichDayForm::OKButton_Click");
 
-void howMuchOption(benchmark::State &state)
+// A click on one of a calculator's four units, each time on a clear option, as a user's.
+template<class W>
+void unitClick(benchmark::State &state, W *w)
 {
-    HowMuch *w = Windows::get().howMuch;
     OptionButton *options[] = { w->OptionD, w->OptionW, w->OptionM, w->OptionY };
     OptionButton *option = options[state.range(0)];
     for (auto _ : state) {
         state.PauseTiming();
-        w->Option0->setChecked(true); // so the next click selects, as a user's would
+        w->Option0->setChecked(true);
         state.ResumeTiming();
         option->click();
     }
     state.SetLabel(qPrintable(option->objectName() + "_Click"));
+}
+
+void howMuchOption(benchmark::State &state)
+{
+    unitClick(state, Windows::get().howMuch);
 }
 BENCHMARK(howMuchOption)->Name("handler/HowMuch::Option")->DenseRange(0, 3);
 
@@ -152,16 +158,7 @@ BENCHMARK(howMuchOk)->Name("handler/HowMuch::OKButton_Click");
 
 void whenOption(benchmark::State &state)
 {
-    WhenWillItBeForm *w = Windows::get().when;
-    OptionButton *options[] = { w->OptionD, w->OptionW, w->OptionM, w->OptionY };
-    OptionButton *option = options[state.range(0)];
-    for (auto _ : state) {
-        state.PauseTiming();
-        w->Option0->setChecked(true);
-        state.ResumeTiming();
-        option->click();
-    }
-    state.SetLabel(qPrintable(option->objectName() + "_Click"));
+    unitClick(state, Windows::get().when);
 }
 BENCHMARK(whenOption)->Name("handler/WhenWillItBeForm::Option")->DenseRange(0, 3);
 

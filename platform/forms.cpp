@@ -100,11 +100,6 @@ Runtime::~Runtime()
         delete form.data();
 }
 
-void Runtime::adopt(const std::type_index &type, Form *form)
-{
-    slots_[type] = form;
-}
-
 bool Runtime::isLoaded(const Form *form) const
 {
     if (ended_ || !form)

@@ -99,7 +99,6 @@ signals:
     void programEnded();
 
 private:
-    void adopt(const std::type_index &type, Form *form);
     void finish();
 
     const Clock &clock_;
@@ -182,7 +181,6 @@ class Label : public QLabel
 public:
     Label(const QString &caption, QWidget *parent);
 
-    QString Caption() const { return text(); }
     void setCaption(const QString &caption);
 
     // Makes this a result label: a caption too wide for it is shown in a smaller size of
@@ -298,7 +296,7 @@ T *Runtime::show()
         return form;
     }
     auto *form = new T(*this);
-    adopt(type, form);
+    slots_[type] = form;
     form->Form_Load();
     if (isLoaded(form)) // a load may, in principle, have unloaded the window again
         form->showCentred();

@@ -90,14 +90,12 @@ void HowMuch::Form_Load()
     const Settings stored = LoadSettings(runtime().locale());
     Option0->setValue(true);
     style_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
-    InfoLabel->setCaption(style_.Label + style_.Pattern);
+    InfoLabel->setCaption(style_.name());
     const QString form = style_.writtenForm(runtime().locale());
     Text1[0]->setToolTip(QStringLiteral("Type the first date as ") + form);
     Text1[1]->setToolTip(QStringLiteral("Type the second date as ") + form);
 
-    const CivilTime today = rtcGetDateVar(runtime().clock());
-    Text1[0]->setText(
-        QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
+    Text1[0]->setText(style_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
     // What OptionD_Click wrote is replaced: after loading the caption ends in " days",

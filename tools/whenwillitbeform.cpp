@@ -16,7 +16,7 @@ QString movedDateCaption(
     const auto moved = rtcDateAdd(unit, *n, *start);
     if (!moved)
         return QStringLiteral("Out of range");
-    return QString::fromStdString(rtcVarFromFormatVar(*moved, style.Pattern.toStdString(), locale));
+    return style.write(*moved, locale);
 }
 
 WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
@@ -67,10 +67,9 @@ void WhenWillItBeForm::Form_Load()
     const Settings stored = LoadSettings(runtime().locale());
     Option0->setValue(true);
     DateStyle_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
-    InfoLabel->setCaption(DateStyle_.Label + DateStyle_.Pattern);
+    InfoLabel->setCaption(DateStyle_.name());
     Text1[1]->setToolTip(QStringLiteral("Type a date as ") + DateStyle_.writtenForm(runtime().locale()));
-    Text1[1]->setText(QString::fromStdString(
-        rtcVarFromFormatVar(rtcGetDateVar(runtime().clock()), DateStyle_.Pattern.toStdString(), runtime().locale())));
+    Text1[1]->setText(DateStyle_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
     Text1[0]->setText(QStringLiteral("100"));
     OptionD->setValue(true); // runs OptionD_Click
     ShowMovedDate(Interval::Day);

@@ -48,12 +48,10 @@ void WhichDayForm::Form_Load()
 {
     const Settings stored = LoadSettings(runtime().locale());
     style_ = ResolveDateStyle(stored.MonthFirst, Option1->Value());
-    InfoLabel->setCaption(style_.Label + style_.Pattern);
+    InfoLabel->setCaption(style_.name());
     Text1->setToolTip(QStringLiteral("Type a date as ") + style_.writtenForm(runtime().locale()));
 
-    const CivilTime today = rtcGetDateVar(runtime().clock());
-    Text1->setText(
-        QString::fromStdString(rtcVarFromFormatVar(today, style_.Pattern.toStdString(), runtime().locale())));
+    Text1->setText(style_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
     // The day shown comes from the text just written, read back like any typed text.
     Sol->setCaption(whichDayCaption(Text1->text(), style_.order(), runtime().locale()));
 }
