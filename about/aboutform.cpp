@@ -1,6 +1,5 @@
 #include "aboutform.h"
 
-#include "app/form1.h"
 
 const QString AboutForm::Addresses = QStringLiteral("https://example.org/kalvori\r\nkalvori@example.org\r\n");
 

@@ -1,5 +1,7 @@
 #include "countdown.h"
 
+#include "platform/forms.h"
+
 namespace {
 
 CivilTime clockTarget()
@@ -29,7 +31,7 @@ Countdown countdownAt(CivilTime now)
 
 QString countdownCaption(const Countdown &c)
 {
-    const auto n = [](std::int64_t v) { return QString::fromStdString(NumberToText(v)); };
-    return n(c.DaysLeft) + QLatin1String(" days ") + n(c.HoursLeft) + QLatin1String(" hours ") + n(c.MinutesLeft)
-        + QLatin1String(" minutes ") + n(c.SecondsLeft) + QLatin1String(" seconds left");
+    return numberText(c.DaysLeft) + QLatin1String(" days ") + numberText(c.HoursLeft) + QLatin1String(" hours ")
+        + numberText(c.MinutesLeft) + QLatin1String(" minutes ") + numberText(c.SecondsLeft)
+        + QLatin1String(" seconds left");
 }

@@ -102,12 +102,12 @@ void Form1::UpdateClock()
 
 void Form1::saveSettings()
 {
-    const auto failure = SaveSettings({ Check1->Value(), Option1->Value() });
-    if (!failure)
+    const SaveResult result = SaveSettings({ Check1->Value(), Option1->Value() });
+    if (result.saved)
         return;
     runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
         QStringLiteral("The settings could not be saved to %1.\n\n%2")
-            .arg(QFileInfo(SettingsFileName).absoluteFilePath(), *failure));
+            .arg(QFileInfo(SettingsFileName).absoluteFilePath(), result.reason));
 }
 
 template<class T>
@@ -157,11 +157,4 @@ void Form1::WhenWillItBeButton_Click()
 void Form1::WhichDayButton_Click()
 {
     OpenToolWindow<WhichDayForm>();
-}
-
-void ReturnToMain(Form &caller)
-{
-    Runtime &runtime = caller.runtime();
-    runtime.show<Form1>(); // loaded before the caller goes, so one window stays loaded
-    runtime.unload(&caller);
 }

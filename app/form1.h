@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the countdown to the year 2000, the two settings, and the buttons
-// that open the other windows.
+// that open the other windows. The program starts by showing it (Runtime::start), which
+// also makes it the window every other window's Close returns to.
 //
 // Every button action writes config.ini first, and each load reads it back, so the
 // settings reach the other windows only through the file. The check box and the option
@@ -54,7 +55,3 @@ private:
 
     Countdown countdown_; // TotalHours ... SecondsLeft
 };
-
-// The Close action of every other window: brings the main window back (loading it
-// afresh if it had unloaded itself), then unloads the caller.
-void ReturnToMain(Form &caller);

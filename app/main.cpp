@@ -18,6 +18,6 @@ int main(int argc, char *argv[])
     SystemClock clock;
     Runtime runtime(clock, systemDateLocale());
     QObject::connect(&runtime, &Runtime::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    runtime.show<Form1>();
+    runtime.start<Form1>();
     return app.exec();
 }

@@ -104,7 +104,7 @@ QByteArray settingsFileContent(const Settings &settings)
     return content;
 }
 
-std::optional<QString> SaveSettings(const Settings &settings)
+SaveResult SaveSettings(const Settings &settings)
 {
     // The new content goes into a file without a name (O_TMPFILE), so a crash while it
     // is written leaves nothing behind; it is given its name only once complete. A new
@@ -120,13 +120,13 @@ std::optional<QString> SaveSettings(const Settings &settings)
         named = true;
     }
     if (fd < 0)
-        return systemReason(errno);
+        return SaveResult::failure(systemReason(errno));
 
-    const auto fail = [&](int error) -> std::optional<QString> {
+    const auto fail = [&](int error) {
         ::close(fd);
         if (named)
             ::unlink(SavingName);
-        return systemReason(error);
+        return SaveResult::failure(systemReason(error));
     };
     if (!writeAll(fd, settingsFileContent(settings)) || ::fdatasync(fd) != 0)
         return fail(errno ? errno : EIO);
@@ -134,7 +134,7 @@ std::optional<QString> SaveSettings(const Settings &settings)
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
             ::close(fd);
-            return std::nullopt;
+            return SaveResult::success();
         }
         if (errno != EEXIST || ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, SavingName, AT_SYMLINK_FOLLOW) != 0)
             return fail(errno);
@@ -143,7 +143,7 @@ std::optional<QString> SaveSettings(const Settings &settings)
     if (::rename(SavingName, name.constData()) != 0)
         return fail(errno);
     ::close(fd);
-    return std::nullopt;
+    return SaveResult::success();
 }
 
 Settings readSettings(QIODevice &file, const DateLocale &locale)

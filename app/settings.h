@@ -49,9 +49,20 @@ inline const QString SettingsFileName = QStringLiteral("config.ini");
 // The exact bytes the file holds for these settings.
 QByteArray settingsFileContent(const Settings &settings);
 
-// Writes the file. On failure returns the system's reason and leaves any old file as it
-// was; on success returns nothing.
-std::optional<QString> SaveSettings(const Settings &settings);
+// What a save came to: saved, or not saved, with the system's reason.
+struct SaveResult
+{
+    static SaveResult success() { return { true, {} }; }
+    static SaveResult failure(QString reason) { return { false, std::move(reason) }; }
+
+    bool saved = false;
+    QString reason; // why it was not saved; empty when it was
+
+    explicit operator bool() const { return saved; }
+};
+
+// Writes the file. A failure leaves any old file as it was.
+SaveResult SaveSettings(const Settings &settings);
 
 // Reads the file; whatever is missing or unusable takes its default.
 Settings LoadSettings(const DateLocale &locale);

@@ -78,7 +78,7 @@ struct Windows
     Windows() : runtime(Clock, Locale)
     {
         SaveSettings({ 0, true });
-        main = runtime.show<Form1>();
+        main = runtime.start<Form1>();
         which = runtime.show<WhichDayForm>();
         howMuch = runtime.show<HowMuch>();
         when = runtime.show<WhenWillItBeForm>();

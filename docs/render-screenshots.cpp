@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
         [](QWidget *, const QString &, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     bool ok = true;
-    Form1 *main = runtime.show<Form1>();
+    Form1 *main = runtime.start<Form1>();
     ok &= save(main, out, "main");
     main->WhichDayButton->click();
     ok &= save(runtime.loaded<WhichDayForm>(), out, "which-day");

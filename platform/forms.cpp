@@ -405,3 +405,15 @@ void SelectAllText(TextBox *box)
 {
     box->setSelection(0, int(box->text().size()));
 }
+
+void ReturnToMain(Form &caller)
+{
+    Runtime &runtime = caller.runtime();
+    runtime.showMainForm();
+    runtime.unload(&caller);
+}
+
+QString numberText(std::int64_t n)
+{
+    return QString::fromStdString(NumberToText(n));
+}

@@ -8,6 +8,9 @@
 //    unload() discards a window; a window may unload itself from its own handler. end()
 //    closes every window at once and no handler runs after it. The program is over when
 //    no window is loaded any more.
+//  - The program starts by showing its main window, which start<T>() names to the
+//    runtime. ReturnToMain, the Close action of every other window, brings that window
+//    back, so no other window needs to know which class it is.
 //  - Positions and sizes are given in twips, 1/1440 inch: 15 twips make one pixel at
 //    96 dpi. Qt scales the pixels for HiDPI screens.
 //  - Option buttons placed directly on a window form its option group. Setting an
@@ -75,6 +78,25 @@ public:
     template<class T>
     T *show();
 
+    // Names T the main window, the one ReturnToMain brings back.
+    template<class T>
+    void nameMainForm()
+    {
+        showMain_ = [this]() -> Form * { return show<T>(); };
+    }
+
+    // The start of the program: names T the main window and shows it.
+    template<class T>
+    T *start()
+    {
+        nameMainForm<T>();
+        return show<T>();
+    }
+
+    // Shows the main window, loading it afresh if it had unloaded itself; null when no
+    // main window was named or the program has ended.
+    Form *showMainForm() { return showMain_ ? showMain_() : nullptr; }
+
     // The loaded instance of T, or null.
     template<class T>
     T *loaded() const
@@ -107,6 +129,7 @@ private:
     std::vector<QPointer<Form>> discarded_;
     std::vector<QString> warned_;
     WarningSink warningSink_;
+    std::function<Form *()> showMain_;
     bool ended_ = false;
 };
 
@@ -284,6 +307,14 @@ public:
 
 // Selects the whole text of box.
 void SelectAllText(TextBox *box);
+
+// The Close action of every window but the main one: shows the main window (loaded
+// afresh if it had unloaded itself, otherwise only brought to the front), then unloads
+// caller. The main window is shown first, so one window stays loaded throughout.
+void ReturnToMain(Form &caller);
+
+// A whole number as a caption writes it (NumberToText): "-20".
+QString numberText(std::int64_t n);
 
 template<class T>
 T *Runtime::show()

@@ -85,7 +85,7 @@ void TestAbout::closeReturnsToTheMainWindow()
     QFETCH(bool, mainLoaded);
     Harness h;
     h.dir.write(mainLoaded ? "0\r\n#TRUE#\r\n" : "1\r\n#FALSE#\r\n");
-    Form1 *main = h.runtime.show<Form1>();
+    Form1 *main = h.runtime.start<Form1>();
     main->AboutButton->click();
     QCOMPARE(h.runtime.loaded<Form1>() != nullptr, mainLoaded);
     h.runtime.loaded<AboutForm>()->CloseButton->click();

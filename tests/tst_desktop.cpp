@@ -138,7 +138,7 @@ void TestDesktop::accessibleActionsRunTheHandlers()
 {
     Harness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    Form1 *main = h.runtime.show<Form1>();
+    Form1 *main = h.runtime.start<Form1>();
     QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(main->HowMuchLeftButton)->actionInterface();
     QVERIFY(press);
     press->doAction(QAccessibleActionInterface::pressAction());

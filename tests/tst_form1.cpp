@@ -46,7 +46,7 @@ private slots:
 void TestForm1::layout()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     QCOMPARE(f->windowTitle(), QStringLiteral("Kalvori 2.0"));
     QCOMPARE(f->size(), QSize(352, 214));
     QCOMPARE(f->palette().color(QPalette::Window), QColor("#E0E0E0"));
@@ -102,7 +102,7 @@ void TestForm1::loadSetsTheControls()
     QFETCH(bool, option1);
     Harness h;
     h.dir.write(content);
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     QCOMPARE(int(f->Check1->Value()), check);
     QCOMPARE(f->Option1->Value(), option1);
     QCOMPARE(f->Option2->Value(), !option1);
@@ -114,7 +114,7 @@ void TestForm1::loadSetsTheControls()
 void TestForm1::missingFileFollowsTheLocale()
 {
     Harness m("1999-12-12 10:30:15", monthFirstLocale());
-    Form1 *f = m.runtime.show<Form1>();
+    Form1 *f = m.runtime.start<Form1>();
     QCOMPARE(int(f->Check1->Value()), 0);
     QVERIFY(f->Option1->Value());
     QVERIFY(m.dir.entries().isEmpty());
@@ -128,7 +128,7 @@ void TestForm1::greyedIsWrittenBack()
 {
     Harness h;
     h.dir.write("2\r\n#FALSE#\r\n");
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     QCOMPARE(f->Check1->checkState(), Qt::PartiallyChecked);
     f->WhichDayButton->click();
     QCOMPARE(h.dir.read(), QByteArray("2\r\n#FALSE#\r\n"));
@@ -138,7 +138,7 @@ void TestForm1::tickedOpensAndCloses()
 {
     Harness h;
     h.dir.write(ClearMonthFirst);
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->Check1->click();
     f->Option2->click();
     const QString before = f->Milabel->text();
@@ -165,7 +165,7 @@ void TestForm1::tickedOpensAndCloses()
 void TestForm1::clearOpensTwiceKeepsOneWindow()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->WhichDayButton->click();
     WhichDayForm *first = h.runtime.loaded<WhichDayForm>();
     QVERIFY(first);
@@ -181,7 +181,7 @@ void TestForm1::greyedLeavesTheMainWindowOpen()
 {
     Harness h;
     h.dir.write("2\r\n#TRUE#\r\n");
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->HowMuchLeftButton->click();
     f->WhenWillItBeButton->click();
     f->AboutButton->click();
@@ -206,7 +206,7 @@ void TestForm1::everyOpeningButton()
     QFETCH(QString, caption);
     Harness h;
     h.dir.write("1\r\n#TRUE#\r\n");
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->findChild<QPushButton *>(button)->click();
     QVERIFY(!h.runtime.loaded<Form1>());
     QCOMPARE(h.runtime.loadedCount(), 1);
@@ -227,7 +227,7 @@ void TestForm1::titleBarCloseLosesUnsavedChanges()
 {
     Harness h;
     h.dir.write(ClearMonthFirst);
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->Option2->click();
     f->HowMuchLeftButton->click(); // saved with Option2
     f->Option1->click();           // not saved
@@ -243,7 +243,7 @@ void TestForm1::titleBarCloseLosesUnsavedChanges()
 void TestForm1::closeWithAnotherWindowOpen()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->HowMuchLeftButton->click();
     h.clock.set(at("1999-12-31 10:30:15"));
     f->CloseButton->click();
@@ -259,7 +259,7 @@ void TestForm1::closeWithAnotherWindowOpen()
 void TestForm1::closeAloneEndsTheProgram()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->Check1->click();
     f->CloseButton->click();
     QCOMPARE(h.programEnds, 1);
@@ -291,7 +291,7 @@ void TestForm1::enterRunsExit()
 void TestForm1::exitEndsEverything()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->WhichDayButton->click();
     f->HowMuchLeftButton->click();
     f->ExitButton->click();
@@ -308,7 +308,7 @@ void TestForm1::exitEndsEverything()
 void TestForm1::countdown()
 {
     Harness h("1999-12-31 10:30:15");
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
     QCOMPARE(f->countdown().TotalSeconds, 48584);
     // The figure stands still until the label is clicked.
@@ -330,7 +330,7 @@ void TestForm1::unwritableFileWarnsOnce()
 {
     Harness h;
     QVERIFY(QDir(h.dir.path()).mkdir("config.ini")); // cannot be replaced by a file
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     f->WhichDayButton->click();
     QVERIFY(h.runtime.loaded<WhichDayForm>()); // the action still goes ahead
     QCOMPARE(h.warnings.size(), 1);
@@ -353,7 +353,7 @@ void TestForm1::readOnlyDirectory()
         Runtime runtime(clock, monthFirstLocale());
         QStringList warnings;
         runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
-        Form1 *f = runtime.show<Form1>();
+        Form1 *f = runtime.start<Form1>();
         int bad = 0;
         bad += f->Check1->Value() != 2; // the old file is still read
         f->Check1->setValue(1);
@@ -376,7 +376,7 @@ void TestForm1::readOnlyDirectory()
 void TestForm1::writesNothingButTheSettingsFile()
 {
     Harness h;
-    Form1 *f = h.runtime.show<Form1>();
+    Form1 *f = h.runtime.start<Form1>();
     QTest::mouseClick(f->Milabel, Qt::LeftButton);
     f->Option2->click();
     for (QPushButton *b : { f->WhichDayButton, f->HowMuchLeftButton, f->WhenWillItBeButton, f->AboutButton })

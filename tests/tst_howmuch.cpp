@@ -258,6 +258,7 @@ void TestHowMuch::shownAgainKeepsEverything()
 void TestHowMuch::closeReturnsToTheMainWindow()
 {
     Harness h;
+    h.runtime.nameMainForm<Form1>();
     HowMuch *w = h.runtime.show<HowMuch>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());

@@ -68,7 +68,7 @@ void TestSettings::bytesWritten()
     QFETCH(QByteArray, expected);
     WorkDir dir;
     dir.write("something much longer than the settings, to be replaced entirely\r\n\r\n\r\n");
-    QVERIFY(!SaveSettings({ short(shutState), monthFirst }));
+    QVERIFY(SaveSettings({ short(shutState), monthFirst }));
     QCOMPARE(dir.read(), expected);
     QCOMPARE(dir.entries(), QStringList { "config.ini" }); // no temporary file left beside it
 }
@@ -78,7 +78,7 @@ void TestSettings::roundTrip()
     WorkDir dir;
     for (short shut : { 0, 1, 2 }) {
         for (bool monthFirst : { false, true }) {
-            QVERIFY(!SaveSettings({ shut, monthFirst }));
+            QVERIFY(SaveSettings({ shut, monthFirst }));
             for (const auto &locale : { monthFirstLocale(), dayFirstLocale() }) {
                 const Settings back = LoadSettings(locale);
                 QCOMPARE(back.ShutState, shut);
@@ -143,9 +143,9 @@ void TestSettings::directoryInPlaceOfTheFile()
     WorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir("config.ini"));
     QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
-    const auto failure = SaveSettings({ 1, false });
-    QVERIFY(failure);
-    QVERIFY(!failure->isEmpty());
+    const SaveResult result = SaveSettings({ 1, false });
+    QVERIFY(!result.saved);
+    QVERIFY(!result.reason.isEmpty());
     QVERIFY(QFileInfo(dir.path("config.ini")).isDir());
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
 }
@@ -157,8 +157,8 @@ void TestSettings::unwritableDirectoryKeepsTheOldFile()
     dir.write(old);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int result = asOrdinaryUser([] {
-        const auto failure = SaveSettings({ 0, true });
-        return failure && !failure->isEmpty() ? 0 : 1;
+        const SaveResult result = SaveSettings({ 0, true });
+        return !result.saved && !result.reason.isEmpty() ? 0 : 1;
     });
     ::chmod(qPrintable(dir.path()), 0755);
     QCOMPARE(result, 0);
@@ -212,7 +212,7 @@ void TestSettings::pipeInPlaceOfTheFile()
     QVERIFY(::mkfifo(qPrintable(dir.path("config.ini")), 0644) == 0);
     // No writer will ever come: reading must not wait for one.
     QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
-    QVERIFY(!SaveSettings({ 1, false })); // the pipe is replaced by the file
+    QVERIFY(SaveSettings({ 1, false })); // the pipe is replaced by the file
     QCOMPARE(dir.read(), QByteArray("1\r\n#FALSE#\r\n"));
 }
 
@@ -224,7 +224,7 @@ void TestSettings::killedSavesLeaveOldOrNew()
     // between them can leave config.ini.saving, which the next save removes.
     WorkDir dir;
     const QByteArray a("0\r\n#TRUE#\r\n"), b("1\r\n#FALSE#\r\n");
-    QVERIFY(!SaveSettings({ 0, true }));
+    QVERIFY(SaveSettings({ 0, true }));
     std::mt19937 rng(7);
     constexpr int Kills = 200;
     int leftBehind = 0;
@@ -246,7 +246,7 @@ void TestSettings::killedSavesLeaveOldOrNew()
                  qPrintable(entries.join(' ')));
         leftBehind += entries.size() - 1;
     }
-    QVERIFY(!SaveSettings({ 2, true }));
+    QVERIFY(SaveSettings({ 2, true }));
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
     QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
     qInfo("%d kills, %d left the temporary name behind", Kills, leftBehind);

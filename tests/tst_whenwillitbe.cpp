@@ -256,6 +256,7 @@ void TestWhenWillItBe::shownAgainKeepsEverything()
 void TestWhenWillItBe::closeReturnsToTheMainWindow()
 {
     Harness h;
+    h.runtime.nameMainForm<Form1>();
     WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());

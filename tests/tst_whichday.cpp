@@ -201,6 +201,7 @@ void TestWhichDay::shownAgainKeepsItsTexts()
 void TestWhichDay::closeReturnsToTheMainWindow()
 {
     Harness h;
+    h.runtime.nameMainForm<Form1>();
     WhichDayForm *w = h.runtime.show<WhichDayForm>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());

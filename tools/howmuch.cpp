@@ -1,17 +1,7 @@
 #include "howmuch.h"
 
-#include "app/form1.h"
 #include "span.h"
 #include "toolcontrols.h"
-
-namespace {
-
-QString n(std::int64_t v)
-{
-    return QString::fromStdString(NumberToText(v));
-}
-
-} // namespace
 
 QString howMuchCaption(
     Breakdown breakdown, const QString &first, const QString &second, DateOrder order, const DateLocale &locale)
@@ -26,21 +16,21 @@ QString howMuchCaption(
     const Span s = spanBetween(*a, *b);
     // Division truncates towards zero, so a backward span gets every part negated.
     const auto weeksAndDays = [](std::int64_t days) {
-        return n(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + n(days % 7)
+        return numberText(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + numberText(days % 7)
             + QLatin1String(" days left");
     };
     switch (breakdown) {
     case Breakdown::DayCount:
-        return n(s.days) + QLatin1String(" days");
+        return numberText(s.days) + QLatin1String(" days");
     case Breakdown::Days:
-        return n(s.days) + QLatin1String(" days left");
+        return numberText(s.days) + QLatin1String(" days left");
     case Breakdown::Weeks:
         return weeksAndDays(s.days);
     case Breakdown::Months:
-        return n(s.months) + QLatin1String(" months ") + weeksAndDays(s.restDays);
+        return numberText(s.months) + QLatin1String(" months ") + weeksAndDays(s.restDays);
     case Breakdown::Years:
-        return n(s.months / 12) + QLatin1String(" years ") + n(s.months % 12) + QLatin1String(" months ")
-            + weeksAndDays(s.restDays);
+        return numberText(s.months / 12) + QLatin1String(" years ") + numberText(s.months % 12)
+            + QLatin1String(" months ") + weeksAndDays(s.restDays);
     }
     return {};
 }
@@ -87,15 +77,8 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
 
 void HowMuch::Form_Load()
 {
-    const Settings stored = LoadSettings(runtime().locale());
-    Option0->setValue(true);
-    style_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
-    InfoLabel->setCaption(style_.name());
-    const QString form = style_.writtenForm(runtime().locale());
-    Text1[0]->setToolTip(QStringLiteral("Type the first date as ") + form);
-    Text1[1]->setToolTip(QStringLiteral("Type the second date as ") + form);
-
-    Text1[0]->setText(style_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
+    dateStyle_ = loadDateStyle(*this, Option0, InfoLabel, Text1[0], QStringLiteral("Type the first date as "));
+    Text1[1]->setToolTip(QStringLiteral("Type the second date as ") + dateStyle_.writtenForm(runtime().locale()));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
     // What OptionD_Click wrote is replaced: after loading the caption ends in " days",
@@ -105,7 +88,7 @@ void HowMuch::Form_Load()
 
 void HowMuch::showBreakdown(Breakdown breakdown)
 {
-    Sol->setCaption(howMuchCaption(breakdown, Text1[0]->text(), Text1[1]->text(), style_.order(), runtime().locale()));
+    Sol->setCaption(howMuchCaption(breakdown, Text1[0]->text(), Text1[1]->text(), dateStyle_.order(), runtime().locale()));
 }
 
 void HowMuch::OptionD_Click()

@@ -53,5 +53,5 @@ private:
     void showBreakdown(Breakdown breakdown);
 
     // Resolved at load; the boxes are read in its order of day and month.
-    DateStyle style_;
+    DateStyle dateStyle_;
 };

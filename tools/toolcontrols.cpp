@@ -30,3 +30,15 @@ OptionButton *addHiddenOption(Form *form, const char *name, const QString &capti
     option->hide();
     return option;
 }
+
+DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead)
+{
+    const Runtime &runtime = form.runtime();
+    const Settings stored = LoadSettings(runtime.locale());
+    comparand->setValue(true); // it has no handler; Which Day's holds true already
+    const DateStyle style = ResolveDateStyle(stored.MonthFirst, comparand->Value());
+    infoLabel->setCaption(style.name());
+    dateBox->setToolTip(tipLead + style.writtenForm(runtime.locale()));
+    dateBox->setText(style.write(rtcGetDateVar(runtime.clock()), runtime.locale()));
+    return style;
+}

@@ -1,8 +1,9 @@
 #pragma once
-// The controls the three calculators have in common: the grey boxes dates and counts are
-// typed into, the red label that shows the result, and the hidden option that holds the
-// value the stored date style is compared with.
+// What the three calculators have in common: the grey boxes dates and counts are typed
+// into, the red label that shows the result, the hidden option that holds the value the
+// stored date style is compared with, and the first steps of their loads.
 
+#include "app/settings.h"
 #include "platform/forms.h"
 
 // A borderless box of 1665 x 270 twips for at most 10 characters, in Verdana 12 pt bold,
@@ -14,3 +15,9 @@ Label *addResultLabel(Form *form, int left, int top, int width, qreal pointSize)
 
 // An option of the window's group that is never shown and never takes the focus.
 OptionButton *addHiddenOption(Form *form, const char *name, const QString &caption, int top, int width, bool selected);
+
+// The first steps of a calculator's load: the stored date style, compared with
+// comparand's value (set to true first), named in infoLabel; then today's date written
+// in that style into dateBox, whose tooltip is tipLead followed by the form dates are
+// typed in ("Type a date as " gives "Type a date as dd.mm.yyyy").
+DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);

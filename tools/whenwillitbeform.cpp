@@ -1,6 +1,5 @@
 #include "whenwillitbeform.h"
 
-#include "app/form1.h"
 #include "toolcontrols.h"
 
 QString movedDateCaption(
@@ -64,12 +63,7 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
 
 void WhenWillItBeForm::Form_Load()
 {
-    const Settings stored = LoadSettings(runtime().locale());
-    Option0->setValue(true);
-    DateStyle_ = ResolveDateStyle(stored.MonthFirst, Option0->Value());
-    InfoLabel->setCaption(DateStyle_.name());
-    Text1[1]->setToolTip(QStringLiteral("Type a date as ") + DateStyle_.writtenForm(runtime().locale()));
-    Text1[1]->setText(DateStyle_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
+    dateStyle_ = loadDateStyle(*this, Option0, InfoLabel, Text1[1], QStringLiteral("Type a date as "));
     Text1[0]->setText(QStringLiteral("100"));
     OptionD->setValue(true); // runs OptionD_Click
     ShowMovedDate(Interval::Day);
@@ -77,7 +71,7 @@ void WhenWillItBeForm::Form_Load()
 
 void WhenWillItBeForm::ShowMovedDate(Interval unit)
 {
-    Sol->setCaption(movedDateCaption(unit, Text1[0]->text(), Text1[1]->text(), DateStyle_, runtime().locale()));
+    Sol->setCaption(movedDateCaption(unit, Text1[0]->text(), Text1[1]->text(), dateStyle_, runtime().locale()));
 }
 
 void WhenWillItBeForm::OptionD_Click()

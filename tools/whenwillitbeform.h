@@ -35,7 +35,7 @@ public:
     Label *Sol;
     Label *InfoLabel;
 
-    const DateStyle &dateStyle() const { return DateStyle_; }
+    const DateStyle &dateStyle() const { return dateStyle_; }
 
 private:
     void OptionD_Click();
@@ -48,5 +48,5 @@ private:
 
     void ShowMovedDate(Interval unit);
 
-    DateStyle DateStyle_;
+    DateStyle dateStyle_;
 };

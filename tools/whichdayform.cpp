@@ -1,6 +1,5 @@
 #include "whichdayform.h"
 
-#include "app/form1.h"
 #include "toolcontrols.h"
 
 const std::array<const char *, 8> DayNames { "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
@@ -46,19 +45,14 @@ WhichDayForm::WhichDayForm(Runtime &runtime)
 
 void WhichDayForm::Form_Load()
 {
-    const Settings stored = LoadSettings(runtime().locale());
-    style_ = ResolveDateStyle(stored.MonthFirst, Option1->Value());
-    InfoLabel->setCaption(style_.name());
-    Text1->setToolTip(QStringLiteral("Type a date as ") + style_.writtenForm(runtime().locale()));
-
-    Text1->setText(style_.write(rtcGetDateVar(runtime().clock()), runtime().locale()));
+    dateStyle_ = loadDateStyle(*this, Option1, InfoLabel, Text1, QStringLiteral("Type a date as "));
     // The day shown comes from the text just written, read back like any typed text.
-    Sol->setCaption(whichDayCaption(Text1->text(), style_.order(), runtime().locale()));
+    Sol->setCaption(whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale()));
 }
 
 void WhichDayForm::OKButton_Click()
 {
-    Sol->setCaption(whichDayCaption(Text1->text(), style_.order(), runtime().locale()));
+    Sol->setCaption(whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale()));
     SelectAllText(Text1);
 }
 

@@ -39,5 +39,5 @@ private:
 
     // Resolved at load. It fixes how the date at opening is written, and so the order in
     // which every date in the box is read.
-    DateStyle style_;
+    DateStyle dateStyle_;
 };
