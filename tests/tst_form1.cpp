@@ -350,6 +350,8 @@ void TestForm1::readOnlyDirectory()
     WorkDir dir;
     const QByteArray old("2\r\n#FALSE#\r\n");
     dir.write(old);
+    // Neither a new name nor the file itself may be written, whoever runs the test.
+    QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0444) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int failures = asOrdinaryUser([] {
         FixedClock clock(at("1999-12-12 10:30:15"));

@@ -313,6 +313,8 @@ void TestSettings::unwritableDirectoryKeepsTheOldFile()
     WorkDir dir;
     const QByteArray old("2\r\n#FALSE#\r\n");
     dir.write(old);
+    // Neither a new name nor the file itself may be written, whoever runs the test.
+    QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0444) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int result = asOrdinaryUser([] {
         const SaveResult result = SaveSettings({ 0, true });
