@@ -219,10 +219,21 @@ int rewriteInPlace(const Place &place, const QByteArray &content)
 
 int save(const QByteArray &content)
 {
+    const QByteArray name = QFile::encodeName(SettingsFileName);
     Place place;
-    place.path = QFile::encodeName(SettingsFileName);
+    place.path = name;
     if (const int error = followLinks(place.path))
         return error;
+    if (place.path != name) {
+        // A link is followed only where the system itself would follow it for an open:
+        // another user's link in a sticky directory such as /tmp (fs.protected_symlinks)
+        // must not make this save replace a file of theirs choosing.
+        const int probe = ::open(name.constData(), O_PATH | O_CLOEXEC);
+        if (probe < 0 && errno != ENOENT)
+            return errno;
+        if (probe >= 0)
+            ::close(probe);
+    }
     place.directory = directoryOf(place.path);
     place.saving = place.path + SavingSuffix;
     struct stat st;

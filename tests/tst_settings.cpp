@@ -171,7 +171,21 @@ std::pair<QString, QString> linkOf(const QString &spec, const WorkDir &dir)
 }
 
 enum Refusal { ReadOnly, Immutable, Sticky };
-enum Failing { DirectoryInPlace, LinkToItself, LinkIntoMissingFolder, ReadOnlyWithoutFile, FullFileSystem };
+enum Failing {
+    DirectoryInPlace,
+    LinkToItself,
+    LinkIntoMissingFolder,
+    ReadOnlyWithoutFile,
+    FullFileSystem,
+    StrangersLink
+};
+
+// Whether the kernel refuses to follow another user's link in a sticky directory.
+bool linksProtected()
+{
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return setting.open(QIODevice::ReadOnly) && setting.readAll().trimmed() != "0";
+}
 
 } // namespace
 
@@ -673,6 +687,7 @@ void TestSettings::failureReason_data()
     QTest::newRow("link into a missing folder") << int(LinkIntoMissingFolder) << ENOENT;
     QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << EACCES;
     QTest::newRow("full file system") << int(FullFileSystem) << ENOSPC;
+    QTest::newRow("another user's link in a sticky directory") << int(StrangersLink) << EACCES;
 }
 
 void TestSettings::failureReason()
@@ -698,6 +713,21 @@ void TestSettings::failureReason()
     case ReadOnlyWithoutFile:
         QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
         undo = [&dir] { ::chmod(qPrintable(dir.path()), 0755); };
+        break;
+    case StrangersLink:
+        if (::geteuid() != 0)
+            QSKIP("a link of another user needs root");
+        if (!linksProtected())
+            QSKIP("this kernel follows any link in a sticky directory (fs.protected_symlinks is 0)");
+        QVERIFY(QDir(dir.path()).mkdir("store"));
+        dir.write(OldContent, QStringLiteral("store/kalvori.ini"));
+        QVERIFY(::chmod(qPrintable(dir.path()), 01777) == 0);
+        undo = [&dir] { ::chmod(qPrintable(dir.path()), 0755); };
+        QCOMPARE(inChild([] {
+            return becomeOrdinaryUser() && ::symlink("store/kalvori.ini", "config.ini") == 0 ? QByteArray("linked")
+                                                                                             : QByteArray("no link");
+        }),
+            QByteArray("linked"));
         break;
     }
     const QStringList names = tree(dir.path());
@@ -739,6 +769,8 @@ void TestSettings::failureReason()
         QCOMPARE(parts.value(1), OldContent); // a full disk leaves the old file whole
         QCOMPARE(parts.value(2), QByteArray("config.ini filler"));
     }
+    if (failing == StrangersLink)
+        QCOMPARE(dir.read(QStringLiteral("store/kalvori.ini")), OldContent);
     QCOMPARE(tree(dir.path()), names); // nothing left behind
 }
 
