@@ -161,10 +161,10 @@ int setImmutable(const QString &dir, bool immutable)
 
 // A name and the target its link gives, from "name>target"; a target written "@path"
 // stands for path in the working directory, given absolute.
-std::pair<QString, QString> linkOf(const QString &spec, const WorkDir &dir)
+std::pair<QString, QString> linkOf(const QString &link, const WorkDir &dir)
 {
-    const QString name = spec.section(QLatin1Char('>'), 0, 0);
-    QString target = spec.section(QLatin1Char('>'), 1);
+    const QString name = link.section(QLatin1Char('>'), 0, 0);
+    QString target = link.section(QLatin1Char('>'), 1);
     if (target.startsWith(QLatin1Char('@')))
         target = dir.path(target.mid(1));
     return { name, target };
@@ -500,8 +500,8 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
         dir.write(OldContent, file);
     QStringList expected = folders;
     expected << file;
-    for (const QString &spec : links) {
-        const auto [name, target] = linkOf(spec, dir);
+    for (const QString &link : links) {
+        const auto [name, target] = linkOf(link, dir);
         QVERIFY(::symlink(qPrintable(target), qPrintable(dir.path(name))) == 0);
         expected << name;
     }
@@ -510,8 +510,8 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
     const SaveResult result = SaveSettings({ 1, true });
     QVERIFY2(result.saved, qPrintable(result.reason));
     QCOMPARE(dir.read(file), QByteArray("1\r\n#TRUE#\r\n"));
-    for (const QString &spec : links) {
-        const auto [name, target] = linkOf(spec, dir);
+    for (const QString &link : links) {
+        const auto [name, target] = linkOf(link, dir);
         QCOMPARE(linkText(dir.path(name)), target); // every link stays as it was
     }
     QCOMPARE(tree(dir.path()), expected); // and no second name is left beside the file
