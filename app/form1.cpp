@@ -106,7 +106,8 @@ void Form1::saveSettings()
     if (result.saved)
         return;
     runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
-        QStringLiteral("The settings could not be saved to %1.\n\n%2")
+        QStringLiteral("The settings could not be saved to %1.\n\n%2\n\n"
+                       "Your choices still hold until Kalvori ends, but will not be remembered after that.")
             .arg(QFileInfo(SettingsFileName).absoluteFilePath(), result.reason));
 }
 

@@ -3,34 +3,261 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// The name a new file has between being written and replacing config.ini: two system
-// calls long. A save killed in between leaves it behind; the next save removes it.
-const char *const SavingName = "config.ini.saving";
+// A save killed between its two steps leaves this name beside the file it replaces; the
+// next save removes it.
+const char *const SavingSuffix = ".saving";
+
+// As many links as the kernel itself follows before it gives up.
+constexpr int MaxLinks = 40;
 
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-bool writeAll(int fd, const QByteArray &bytes)
+// Each step of a save below gives 0, or the error of the call that failed, taken at once,
+// so that no later call (a close, an unlink) can change the reason the user is shown.
+
+int writeAll(int fd, const QByteArray &bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO; // a regular file that takes nothing and gives no error
         done += n;
     }
-    return true;
+    return 0;
+}
+
+QByteArray directoryOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Follows path while it is a symbolic link, to the name that is to hold the settings: a
+// file, or no file yet (a dangling link names the file to be created). A relative target
+// is relative to the link's own directory.
+int followLinks(QByteArray &path)
+{
+    for (int links = 0;; ++links) {
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            return errno == ENOENT ? 0 : errno;
+        if (!S_ISLNK(st.st_mode))
+            return 0;
+        if (links == MaxLinks)
+            return ELOOP;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+        if (n < 0)
+            return errno;
+        if (size_t(n) == sizeof target)
+            return ENAMETOOLONG;
+        const QByteArray to(target, n);
+        path = to.startsWith('/') || !path.contains('/') ? to : directoryOf(path) + '/' + to;
+    }
+}
+
+// Where the settings go, and what the file they replace was like.
+struct Place
+{
+    QByteArray path; // never a link
+    QByteArray directory;
+    QByteArray saving; // the second name a replacement needs
+    std::optional<struct stat> old; // the regular file now there, if any
+};
+
+// The new file takes the old one's owner and group where this process may give them
+// (a user may give a group of their own, but no owner but themselves), and its
+// permissions, so that a private file stays private.
+int takeOldAttributes(int fd, const Place &place)
+{
+    if (!place.old)
+        return 0; // a new file: the user's umask decides
+    const struct stat &old = *place.old;
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    // After the owner: changing the owner clears the set-user-ID and set-group-ID bits.
+    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+int fill(int fd, const Place &place, const QByteArray &content)
+{
+    if (const int error = takeOldAttributes(fd, place))
+        return error;
+    if (const int error = writeAll(fd, content))
+        return error;
+    // fsync rather than fdatasync: the permissions and owner must survive a power cut too.
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Makes the new name itself survive a power cut; the rename alone only changes the
+// directory in memory.
+int flushDirectory(const QByteArray &directory)
+{
+    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0; // a directory this user may not read cannot be flushed by them; the file is in place
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == EROFS)
+        error = 0; // a file system that does not flush directories, or needs no flush
+    ::close(fd);
+    return error;
+}
+
+int renameSaving(const Place &place)
+{
+    if (::rename(place.saving.constData(), place.path.constData()) != 0) {
+        const int error = errno;
+        ::unlink(place.saving.constData());
+        return error;
+    }
+    return flushDirectory(place.directory);
+}
+
+// Through the named temporary file: written under the second name, then renamed.
+int replaceThroughNamedFile(const Place &place, const QByteArray &content)
+{
+    const int fd = ::open(place.saving.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    int error = fill(fd, place, content);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(place.saving.constData());
+        return error;
+    }
+    return renameSaving(place);
+}
+
+// The new content goes into a file without a name (O_TMPFILE), so a crash while it is
+// written leaves nothing behind; it is given its name only once complete. A new file gets
+// it directly; an existing one is replaced by a rename, which is atomic, so the file
+// always holds either the old or the new settings. Linux cannot replace a name with an
+// unnamed file in one step, hence the second name for the rename.
+int replaceAtomically(const Place &place, const QByteArray &content)
+{
+    ::unlink(place.saving.constData());
+    const int fd = ::open(place.directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            return replaceThroughNamedFile(place, content); // a file system without unnamed files
+        return errno;
+    }
+    if (const int error = fill(fd, place, content)) {
+        ::close(fd);
+        return error;
+    }
+    // Naming an unnamed file takes its /proc/self/fd entry (linkat with AT_EMPTY_PATH
+    // needs a privilege). Without /proc, or where that link fails, the named file does
+    // the same work.
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    int error = 0;
+    bool linkable = true;
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, place.path.constData(), AT_SYMLINK_FOLLOW) == 0)
+        error = flushDirectory(place.directory);
+    else if (errno != EEXIST)
+        linkable = false;
+    else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, place.saving.constData(), AT_SYMLINK_FOLLOW) == 0)
+        error = renameSaving(place);
+    else if (errno == EEXIST)
+        error = EEXIST; // another save is under way beside this one
+    else
+        linkable = false;
+    ::close(fd);
+    return linkable ? error : replaceThroughNamedFile(place, content);
+}
+
+// The errors of a directory that takes no new names, or of a name that cannot be
+// replaced (a file mounted in place, a sticky directory and another user's file).
+bool refusesNewNames(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS || error == EBUSY;
+}
+
+// The file itself, rewritten where it is: written over from its start, then cut to the
+// new length, then flushed. A crash in between leaves the new lines first, which read as
+// the new settings, and never an empty file.
+int rewriteInPlace(const Place &place, const QByteArray &content)
+{
+    const int fd = ::open(place.path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st;
+    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
+    if (error == 0 && !S_ISREG(st.st_mode))
+        error = EINVAL; // no longer the regular file it was a moment ago
+    if (error == 0)
+        error = writeAll(fd, content);
+    if (error == 0 && ::ftruncate(fd, content.size()) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
+}
+
+int save(const QByteArray &content)
+{
+    const QByteArray name = QFile::encodeName(SettingsFileName);
+    Place place;
+    place.path = name;
+    if (const int error = followLinks(place.path))
+        return error;
+    if (place.path != name) {
+        // A link is followed only where the system itself would follow it for an open:
+        // another user's link in a sticky directory such as /tmp (fs.protected_symlinks)
+        // must not make this save replace a file of theirs choosing.
+        const int probe = ::open(name.constData(), O_PATH | O_CLOEXEC);
+        if (probe < 0 && errno != ENOENT)
+            return errno;
+        if (probe >= 0)
+            ::close(probe);
+    }
+    place.directory = directoryOf(place.path);
+    place.saving = place.path + SavingSuffix;
+    struct stat st;
+    if (::lstat(place.path.constData(), &st) == 0 && S_ISREG(st.st_mode))
+        place.old = st;
+
+    const int error = replaceAtomically(place, content);
+    if (error == 0 || !place.old || !refusesNewNames(error))
+        return error;
+    return rewriteInPlace(place, content);
+}
+
+// The settings a save could not write, and the file they were meant for: until a save
+// succeeds, they are what that file would hold.
+struct Unsaved
+{
+    QString file;
+    Settings settings;
+};
+std::optional<Unsaved> unsaved;
+
+QString settingsFilePath()
+{
+    return QFileInfo(SettingsFileName).absoluteFilePath();
 }
 
 // Long enough for any line a person could mean; a longer one is not a settings line.
@@ -47,11 +274,20 @@ std::optional<QByteArray> readShortLine(QIODevice &file)
     return line;
 }
 
+// Read by its value, as a number is read, so that "01" is 1. Only plain digits count: a
+// sign or a fraction is nothing this program writes, and a guess at what it meant (is
+// "1.5" 1 or 2?) could tick a box the user never ticked.
 std::optional<short> parseShutState(const QByteArray &line)
 {
     const QByteArray v = line.trimmed();
-    if (v == "0" || v == "1" || v == "2")
-        return short(v.at(0) - '0');
+    if (v.isEmpty() || !std::all_of(v.begin(), v.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    qsizetype first = 0;
+    while (first < v.size() - 1 && v.at(first) == '0')
+        ++first;
+    const QByteArray digits = v.mid(first);
+    if (digits == "0" || digits == "1" || digits == "2")
+        return short(digits.at(0) - '0');
     return std::nullopt;
 }
 
@@ -106,43 +342,11 @@ QByteArray settingsFileContent(const Settings &settings)
 
 SaveResult SaveSettings(const Settings &settings)
 {
-    // The new content goes into a file without a name (O_TMPFILE), so a crash while it
-    // is written leaves nothing behind; it is given its name only once complete. A new
-    // config.ini gets it directly; an existing one is replaced by a rename, which is
-    // atomic, so the file always holds either the old or the new settings.
-    const QByteArray name = QFile::encodeName(SettingsFileName);
-    ::unlink(SavingName);
-    bool named = false;
-    int fd = ::open(".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        // A file system without unnamed files: write under the temporary name instead.
-        fd = ::open(SavingName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        named = true;
-    }
-    if (fd < 0)
-        return SaveResult::failure(systemReason(errno));
-
-    const auto fail = [&](int error) {
-        ::close(fd);
-        if (named)
-            ::unlink(SavingName);
+    if (const int error = save(settingsFileContent(settings))) {
+        unsaved = Unsaved { settingsFilePath(), settings };
         return SaveResult::failure(systemReason(error));
-    };
-    if (!writeAll(fd, settingsFileContent(settings)) || ::fdatasync(fd) != 0)
-        return fail(errno ? errno : EIO);
-    if (!named) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-            ::close(fd);
-            return SaveResult::success();
-        }
-        if (errno != EEXIST || ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, SavingName, AT_SYMLINK_FOLLOW) != 0)
-            return fail(errno);
-        named = true;
     }
-    if (::rename(SavingName, name.constData()) != 0)
-        return fail(errno);
-    ::close(fd);
+    unsaved.reset();
     return SaveResult::success();
 }
 
@@ -156,6 +360,8 @@ Settings readSettings(QIODevice &file, const DateLocale &locale)
 
 Settings LoadSettings(const DateLocale &locale)
 {
+    if (unsaved && unsaved->file == settingsFilePath())
+        return unsaved->settings;
     QFile file(SettingsFileName);
     // Only a regular file: opening a pipe or a device could block or never end.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))

@@ -11,10 +11,17 @@
 //
 // so it is always 11 or 12 bytes long. Writing replaces the file in one step (the new
 // content is written into a file without a name, which then takes the place of the old
-// one), so a crash or a full disk never leaves half a file. Reading
-// is lenient with hand-edited files and reads at most the first two lines, however large
-// the file is; what it cannot use falls back to the defaults (box clear, and month first
-// exactly when the user's locale writes the month first).
+// one), so a crash or a full disk never leaves half a file. The user's file stays the
+// user's: a link to it stays a link and the file it names is replaced, and the file keeps
+// its permissions and, where the process may give them, its owner and group. Where its
+// directory takes no new name (read-only, immutable), the file is rewritten where it is.
+// Reading is lenient with hand-edited files and reads at most the first two lines,
+// however large the file is; what it cannot use falls back to the defaults (box clear,
+// and month first exactly when the user's locale writes the month first).
+//
+// Settings that could not be saved are not lost for the run: until a save succeeds,
+// loading gives them instead of what the file holds, so every window still shows the
+// user's choice.
 
 #include "platform/calendar.h"
 
@@ -61,10 +68,12 @@ struct SaveResult
     explicit operator bool() const { return saved; }
 };
 
-// Writes the file. A failure leaves any old file as it was.
+// Writes the file. A failure leaves any old file as it was (short of a rewrite in place
+// that fails halfway), and the settings are kept for LoadSettings until a save succeeds.
 SaveResult SaveSettings(const Settings &settings);
 
-// Reads the file; whatever is missing or unusable takes its default.
+// Reads the file; whatever is missing or unusable takes its default. After a failed save
+// in this working directory, gives the settings that save could not write.
 Settings LoadSettings(const DateLocale &locale);
 
 // Reads settings from the start of file, as LoadSettings does from config.ini.

@@ -40,6 +40,8 @@ private slots:
     void countdown();
     void unwritableFileWarnsOnce();
     void readOnlyDirectory();
+    void readOnlyDirectoryWithWritableFile();
+    void unsavedChoicesReachTheCalculators();
     void writesNothingButTheSettingsFile();
 };
 
@@ -93,6 +95,7 @@ void TestForm1::loadSetsTheControls_data()
     QTest::newRow("ticked, #FALSE#") << TickedDayFirst << 1 << false;
     QTest::newRow("greyed") << QByteArray("2\r\n#TRUE#\r\n") << 2 << true;
     QTest::newRow("hand edited") << QByteArray(" 1\nfalse\n") << 1 << false;
+    QTest::newRow("leading zero") << QByteArray("02\r\n#TRUE#\r\n") << 2 << true;
 }
 
 void TestForm1::loadSetsTheControls()
@@ -347,6 +350,8 @@ void TestForm1::readOnlyDirectory()
     WorkDir dir;
     const QByteArray old("2\r\n#FALSE#\r\n");
     dir.write(old);
+    // Neither a new name nor the file itself may be written, whoever runs the test.
+    QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0444) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int failures = asOrdinaryUser([] {
         FixedClock clock(at("1999-12-12 10:30:15"));
@@ -371,6 +376,75 @@ void TestForm1::readOnlyDirectory()
     QCOMPARE(failures, 0);
     QCOMPARE(dir.read(), old);
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
+}
+
+void TestForm1::readOnlyDirectoryWithWritableFile()
+{
+    WorkDir dir;
+    dir.write(TickedDayFirst);
+    QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0666) == 0);
+    QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
+    const int failures = asOrdinaryUser([] {
+        FixedClock clock(at("1999-12-12 10:30:15"));
+        Runtime runtime(clock, dayFirstLocale());
+        QStringList warnings;
+        runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        Form1 *f = runtime.start<Form1>();
+        f->Check1->click(); // clear
+        f->Option1->click(); // mm/dd/yyyy
+        f->HowMuchLeftButton->click();
+        int bad = 0;
+        if (!warnings.isEmpty())
+            bad |= 1; // the file itself could be written: nothing to tell
+        const HowMuch *tool = runtime.loaded<HowMuch>();
+        if (!tool || tool->InfoLabel->text() != QLatin1String("American Style mm/dd/yyyy"))
+            bad |= 2;
+        return bad;
+    });
+    ::chmod(qPrintable(dir.path()), 0755);
+    QCOMPARE(failures, 0);
+    QCOMPARE(dir.read(), ClearMonthFirst);
+    QCOMPARE(dir.entries(), QStringList { "config.ini" });
+}
+
+void TestForm1::unsavedChoicesReachTheCalculators()
+{
+    WorkDir dir; // no file, and none can be made here
+    QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
+    const int failures = asOrdinaryUser([] {
+        FixedClock clock(at("1999-12-12 10:30:15"));
+        Runtime runtime(clock, dayFirstLocale()); // without a file, dates go day first
+        QStringList warnings;
+        runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        const QString american = QStringLiteral("American Style mm/dd/yyyy");
+        Form1 *f = runtime.start<Form1>();
+        int bad = f->Option2->Value() ? 0 : 1;
+        f->Check1->click(); // ticked
+        f->Option1->click(); // mm/dd/yyyy
+        f->HowMuchLeftButton->click();
+        HowMuch *tool = runtime.loaded<HowMuch>();
+        if (!tool || tool->InfoLabel->text() != american)
+            return bad | 2;
+        if (warnings.size() != 1
+            || !warnings.first().contains(QLatin1String("Your choices still hold until Kalvori ends")))
+            bad |= 4;
+        if (runtime.loaded<Form1>())
+            bad |= 8; // ticked: the main window went
+        tool->CloseButton->click(); // the main window loads afresh, with the choices kept
+        Form1 *again = runtime.loaded<Form1>();
+        if (!again || again->Check1->Value() != 1 || !again->Option1->Value())
+            return bad | 16;
+        again->WhenWillItBeButton->click();
+        const WhenWillItBeForm *when = runtime.loaded<WhenWillItBeForm>();
+        if (!when || when->InfoLabel->text() != american)
+            bad |= 32;
+        if (warnings.size() != 1)
+            bad |= 64; // told once per run
+        return bad;
+    });
+    ::chmod(qPrintable(dir.path()), 0755);
+    QCOMPARE(failures, 0);
+    QVERIFY(dir.entries().isEmpty());
 }
 
 void TestForm1::writesNothingButTheSettingsFile()

@@ -1,18 +1,32 @@
-// The settings file: its exact bytes, lenient reading, and what happens when it cannot
-// be read or written.
+// The settings file: its exact bytes, lenient reading, what happens when it cannot be
+// read or written, and how a save keeps the user's file where and as the user made it
+// (links, permissions, owner, a directory that takes no new names, no /proc).
 
 #include "app/settings.h"
 #include "civil.h"
 #include "workdir.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
+#include <linux/fs.h>
 #include <random>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,6 +40,151 @@ qint64 bytesRead()
         if (line.startsWith("rchar:"))
             return line.mid(6).trimmed().toLongLong();
     return -1;
+}
+
+constexpr uid_t Nobody = 65534;
+const QByteArray OldContent("2\r\n#FALSE#\r\n"); // 12 bytes, one longer than "0\r\n#TRUE#\r\n"
+
+QString reasonFor(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QByteArray outcome(const SaveResult &result)
+{
+    return result.saved ? QByteArray("saved") : "not saved: " + result.reason.toLocal8Bit();
+}
+
+// Runs job in a child process and gives back what it returned. The child may give up
+// root or take a view of the file systems of its own; the test process keeps its own.
+QByteArray inChild(const std::function<QByteArray()> &job)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0)
+        return "no child";
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        const QByteArray result = job();
+        for (qsizetype done = 0; done < result.size();) {
+            const ssize_t n = ::write(pipeEnds[1], result.constData() + done, size_t(result.size() - done));
+            if (n <= 0)
+                ::_exit(1);
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    QByteArray result;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        result.append(buffer, n);
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : QByteArray("the child did not finish");
+}
+
+// In a child: act as the ordinary user "nobody", in these supplementary groups. A test
+// that does not run as root is an ordinary user already.
+bool becomeOrdinaryUser(const std::vector<gid_t> &groups = {})
+{
+    if (::geteuid() != 0)
+        return true;
+    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
+}
+
+// In a child: mounts of its own, gone when it ends. Empty, or why it cannot have them,
+// as "skip: ...".
+QByteArray ownMounts()
+{
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return "skip: no mount namespace of its own here: " + QByteArray(std::strerror(errno));
+    return {};
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(qPrintable(path), &st) != 0)
+        qWarning("cannot stat %s", qPrintable(path));
+    return st;
+}
+
+QString octal(mode_t mode)
+{
+    return QString::number(mode & 07777, 8);
+}
+
+QString linkText(const QString &path)
+{
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink(qPrintable(path), target, sizeof target);
+    return n < 0 ? QString() : QString::fromLocal8Bit(target, n);
+}
+
+// Every name under dir, folders and links included, relative to it.
+QStringList tree(const QString &dir)
+{
+    QStringList names;
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        names << QDir(dir).relativeFilePath(it.next());
+    names.sort();
+    return names;
+}
+
+// Sets or clears a directory's immutable attribute: 0, or why it cannot.
+int setImmutable(const QString &dir, bool immutable)
+{
+    const int fd = ::open(qPrintable(dir), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int flags = 0;
+    int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
+    if (error == 0) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        error = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 ? 0 : errno;
+    }
+    ::close(fd);
+    return error;
+}
+
+// A name and the target its link gives, from "name>target"; a target written "@path"
+// stands for path in the working directory, given absolute.
+std::pair<QString, QString> linkOf(const QString &link, const WorkDir &dir)
+{
+    const QString name = link.section(QLatin1Char('>'), 0, 0);
+    QString target = link.section(QLatin1Char('>'), 1);
+    if (target.startsWith(QLatin1Char('@')))
+        target = dir.path(target.mid(1));
+    return { name, target };
+}
+
+enum Refusal { ReadOnly, Immutable, Sticky };
+enum Failing {
+    DirectoryInPlace,
+    LinkToItself,
+    LinkIntoMissingFolder,
+    ReadOnlyWithoutFile,
+    FullFileSystem,
+    StrangersLink
+};
+
+// Whether the kernel refuses to follow another user's link in a sticky directory.
+bool linksProtected()
+{
+    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
+    return setting.open(QIODevice::ReadOnly) && setting.readAll().trimmed() != "0";
 }
 
 } // namespace
@@ -48,6 +207,19 @@ private slots:
     void hugeFileReadsOnlyTwoLines();
     void pipeInPlaceOfTheFile();
     void killedSavesLeaveOldOrNew();
+    void firstLineByValue_data();
+    void firstLineByValue();
+    void linkedFileIsReplacedThroughTheLink_data();
+    void linkedFileIsReplacedThroughTheLink();
+    void permissionsAreKept_data();
+    void permissionsAreKept();
+    void ownerIsKept();
+    void directoryTakingNoNewNames_data();
+    void directoryTakingNoNewNames();
+    void savesWithoutProc();
+    void failureReason_data();
+    void failureReason();
+    void unsavedSettingsHoldForTheRun();
 };
 
 void TestSettings::bytesWritten_data()
@@ -155,6 +327,8 @@ void TestSettings::unwritableDirectoryKeepsTheOldFile()
     WorkDir dir;
     const QByteArray old("2\r\n#FALSE#\r\n");
     dir.write(old);
+    // Neither a new name nor the file itself may be written, whoever runs the test.
+    QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0444) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int result = asOrdinaryUser([] {
         const SaveResult result = SaveSettings({ 0, true });
@@ -250,6 +424,378 @@ void TestSettings::killedSavesLeaveOldOrNew()
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
     QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
     qInfo("%d kills, %d left the temporary name behind", Kills, leftBehind);
+}
+
+void TestSettings::firstLineByValue_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("shutState");
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("1") << QByteArray("1") << 1;
+    QTest::newRow("2") << QByteArray("2") << 2;
+    QTest::newRow("leading zero") << QByteArray("01") << 1;
+    QTest::newRow("leading zeros") << QByteArray("0002") << 2;
+    QTest::newRow("zero written twice") << QByteArray("00") << 0;
+    QTest::newRow("many zeros") << QByteArray(200, '0') + "1" << 1;
+    QTest::newRow("zeros and blanks") << QByteArray(" \t01 ") << 1;
+    QTest::newRow("three") << QByteArray("3") << 0;
+    QTest::newRow("ten") << QByteArray("10") << 0;
+    QTest::newRow("zero, then ten") << QByteArray("010") << 0;
+    QTest::newRow("one more than 16 bits hold") << QByteArray("65537") << 0;
+    QTest::newRow("plus sign") << QByteArray("+1") << 0;
+    QTest::newRow("minus sign") << QByteArray("-2") << 0;
+    QTest::newRow("whole fraction") << QByteArray("1.0") << 0;
+    QTest::newRow("half") << QByteArray("1.5") << 0;
+    QTest::newRow("exponent") << QByteArray("1e0") << 0;
+    QTest::newRow("hexadecimal") << QByteArray("0x1") << 0;
+    QTest::newRow("two numbers") << QByteArray("1 2") << 0;
+    QTest::newRow("blank") << QByteArray("  ") << 0;
+}
+
+void TestSettings::firstLineByValue()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, shutState);
+    WorkDir dir;
+    dir.write(line + "\r\n#TRUE#\r\n");
+    const Settings s = LoadSettings(dayFirstLocale());
+    QCOMPARE(int(s.ShutState), shutState);
+    QCOMPARE(s.MonthFirst, true); // the second line is read as ever
+}
+
+void TestSettings::linkedFileIsReplacedThroughTheLink_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QStringList>("links"); // "name>target"
+    QTest::addColumn<QString>("file"); // where the settings end up
+    QTest::addColumn<bool>("exists"); // whether that file is there before the save
+
+    const QStringList store { "store" };
+    QTest::newRow("relative target") << store << QStringList { "config.ini>store/kalvori.ini" }
+                                     << "store/kalvori.ini" << true;
+    QTest::newRow("absolute target") << store << QStringList { "config.ini>@store/kalvori.ini" }
+                                     << "store/kalvori.ini" << true;
+    // The second link's target is relative to its own folder, not to the working directory.
+    QTest::newRow("chain of links") << QStringList { "links", "store" }
+                                    << QStringList { "config.ini>links/settings", "links/settings>../store/kalvori.ini" }
+                                    << "store/kalvori.ini" << true;
+    QTest::newRow("dangling link") << store << QStringList { "config.ini>store/kalvori.ini" } << "store/kalvori.ini"
+                                   << false;
+    QTest::newRow("dangling at the end of a chain")
+        << QStringList { "links", "store" }
+        << QStringList { "config.ini>links/settings", "links/settings>../store/kalvori.ini" } << "store/kalvori.ini"
+        << false;
+}
+
+void TestSettings::linkedFileIsReplacedThroughTheLink()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, links);
+    QFETCH(QString, file);
+    QFETCH(bool, exists);
+    WorkDir dir;
+    for (const QString &folder : folders)
+        QVERIFY(QDir(dir.path()).mkpath(folder));
+    if (exists)
+        dir.write(OldContent, file);
+    QStringList expected = folders;
+    expected << file;
+    for (const QString &link : links) {
+        const auto [name, target] = linkOf(link, dir);
+        QVERIFY(::symlink(qPrintable(target), qPrintable(dir.path(name))) == 0);
+        expected << name;
+    }
+    expected.sort();
+
+    const SaveResult result = SaveSettings({ 1, true });
+    QVERIFY2(result.saved, qPrintable(result.reason));
+    QCOMPARE(dir.read(file), QByteArray("1\r\n#TRUE#\r\n"));
+    for (const QString &link : links) {
+        const auto [name, target] = linkOf(link, dir);
+        QCOMPARE(linkText(dir.path(name)), target); // every link stays as it was
+    }
+    QCOMPARE(tree(dir.path()), expected); // and no second name is left beside the file
+    const Settings back = LoadSettings(dayFirstLocale());
+    QCOMPARE(int(back.ShutState), 1);
+    QCOMPARE(back.MonthFirst, true);
+}
+
+void TestSettings::permissionsAreKept_data()
+{
+    QTest::addColumn<int>("mode"); // of the file before the save; 0 for no file
+    QTest::addColumn<int>("mask"); // the process's umask
+    QTest::addColumn<bool>("behindLink");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("private file") << 0600 << 022 << false << 0600;
+    QTest::newRow("group may read") << 0640 << 022 << false << 0640;
+    QTest::newRow("wider than the umask allows") << 0666 << 077 << false << 0666;
+    QTest::newRow("read-only for everyone") << 0444 << 022 << false << 0444;
+    QTest::newRow("private file behind a link") << 0600 << 022 << true << 0600;
+    QTest::newRow("new file follows the umask") << 0 << 027 << false << 0640;
+}
+
+void TestSettings::permissionsAreKept()
+{
+    QFETCH(int, mode);
+    QFETCH(int, mask);
+    QFETCH(bool, behindLink);
+    QFETCH(int, expected);
+    WorkDir dir;
+    const mode_t previous = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
+    if (behindLink) {
+        QVERIFY(QDir(dir.path()).mkdir("store"));
+        QVERIFY(::symlink("store/kalvori.ini", qPrintable(dir.path("config.ini"))) == 0);
+    }
+    if (mode) {
+        dir.write(OldContent, file);
+        QVERIFY(::chmod(qPrintable(dir.path(file)), mode_t(mode)) == 0);
+    }
+    QVERIFY(SaveSettings({ 0, true }));
+    QCOMPARE(dir.read(file), QByteArray("0\r\n#TRUE#\r\n"));
+    QCOMPARE(octal(statOf(dir.path(file)).st_mode), octal(mode_t(expected)));
+}
+
+void TestSettings::ownerIsKept()
+{
+    if (::geteuid() != 0)
+        QSKIP("giving a file another owner needs root");
+    WorkDir dir;
+    const QString file = dir.path("config.ini");
+    dir.write(OldContent);
+    QVERIFY(::chown(qPrintable(file), 4321, 4322) == 0);
+    QVERIFY(::chmod(qPrintable(file), 0640) == 0);
+    QVERIFY(SaveSettings({ 1, false }));
+    struct stat st = statOf(file);
+    QCOMPARE(st.st_uid, uid_t(4321));
+    QCOMPARE(st.st_gid, gid_t(4322));
+    QCOMPARE(octal(st.st_mode), QStringLiteral("640"));
+    QCOMPARE(dir.read(), QByteArray("1\r\n#FALSE#\r\n"));
+
+    // An ordinary user may not give the file another owner, only a group of their own;
+    // the save goes on and keeps what it may.
+    QVERIFY(::chmod(qPrintable(file), 0666) == 0);
+    QVERIFY(::chmod(qPrintable(dir.path()), 0777) == 0);
+    const QByteArray result = inChild([] {
+        return becomeOrdinaryUser({ 4322 }) ? outcome(SaveSettings({ 2, true })) : QByteArray("no ordinary user");
+    });
+    QCOMPARE(result, QByteArray("saved"));
+    st = statOf(file);
+    QCOMPARE(st.st_uid, Nobody);
+    QCOMPARE(st.st_gid, gid_t(4322));
+    QCOMPARE(octal(st.st_mode), QStringLiteral("666"));
+    QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
+}
+
+void TestSettings::directoryTakingNoNewNames_data()
+{
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("behindLink");
+    QTest::newRow("read-only directory") << int(ReadOnly) << false;
+    QTest::newRow("read-only directory, behind a link") << int(ReadOnly) << true;
+    QTest::newRow("immutable directory") << int(Immutable) << false;
+    // Anyone may add names here, but only the owner may take this file's name away.
+    QTest::newRow("sticky directory, another user's file") << int(Sticky) << false;
+}
+
+void TestSettings::directoryTakingNoNewNames()
+{
+    QFETCH(int, refusal);
+    QFETCH(bool, behindLink);
+    WorkDir dir;
+    const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
+    const QString folder = behindLink ? dir.path("store") : dir.path();
+    if (behindLink) {
+        QVERIFY(QDir(dir.path()).mkdir("store"));
+        QVERIFY(::symlink("store/kalvori.ini", qPrintable(dir.path("config.ini"))) == 0);
+        QVERIFY(::chmod(qPrintable(dir.path()), 0755) == 0); // an ordinary user may pass through
+    }
+    dir.write(OldContent, file);
+    QVERIFY(::chmod(qPrintable(dir.path(file)), 0666) == 0);
+    const struct stat before = statOf(dir.path(file));
+    const QStringList names = tree(dir.path());
+
+    bool asOrdinaryUser = true;
+    std::function<void()> undo;
+    const auto restore = qScopeGuard([&undo] {
+        if (undo)
+            undo();
+    });
+    switch (refusal) {
+    case ReadOnly:
+        QVERIFY(::chmod(qPrintable(folder), 0555) == 0);
+        undo = [folder] { ::chmod(qPrintable(folder), 0755); };
+        break;
+    case Immutable:
+        asOrdinaryUser = false; // not even root may add a name
+        if (const int error = setImmutable(folder, true))
+            QSKIP(qPrintable("the immutable attribute cannot be set here: " + reasonFor(error)));
+        undo = [folder] { setImmutable(folder, false); };
+        break;
+    case Sticky:
+        if (::geteuid() != 0)
+            QSKIP("a file of another user needs root");
+        QVERIFY(::chmod(qPrintable(folder), 01777) == 0);
+        undo = [folder] { ::chmod(qPrintable(folder), 0755); };
+        break;
+    }
+    const QByteArray result = inChild([asOrdinaryUser] {
+        if (asOrdinaryUser && !becomeOrdinaryUser())
+            return QByteArray("no ordinary user");
+        return outcome(SaveSettings({ 0, true }));
+    });
+    QCOMPARE(result, QByteArray("saved"));
+    QCOMPARE(dir.read(file), QByteArray("0\r\n#TRUE#\r\n")); // 11 bytes over 12: cut to length
+    const struct stat after = statOf(dir.path(file));
+    QCOMPARE(after.st_ino, before.st_ino); // the same file, rewritten where it is
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(octal(after.st_mode), octal(before.st_mode));
+    QCOMPARE(tree(dir.path()), names); // and no other name was made
+}
+
+void TestSettings::savesWithoutProc()
+{
+    WorkDir dir;
+    const QByteArray result = inChild([]() -> QByteArray {
+        if (const QByteArray why = ownMounts(); !why.isEmpty())
+            return why;
+        if (::mount("none", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4k") != 0)
+            return "skip: /proc cannot be hidden here: " + QByteArray(std::strerror(errno));
+        if (::access("/proc/self/fd", F_OK) == 0)
+            return "/proc/self/fd is still there";
+        QByteArray log = "new file " + outcome(SaveSettings({ 1, false }));
+        if (::chmod("config.ini", 0600) != 0)
+            return "cannot chmod";
+        log += ", over it " + outcome(SaveSettings({ 0, true }));
+        return log;
+    });
+    if (result.startsWith("skip: "))
+        QSKIP(result.mid(6).constData());
+    QCOMPARE(result, QByteArray("new file saved, over it saved"));
+    QCOMPARE(dir.read(), QByteArray("0\r\n#TRUE#\r\n"));
+    QCOMPARE(octal(statOf(dir.path("config.ini")).st_mode), QStringLiteral("600"));
+    QCOMPARE(dir.entries(), QStringList { "config.ini" });
+}
+
+void TestSettings::failureReason_data()
+{
+    QTest::addColumn<int>("failing");
+    QTest::addColumn<int>("error");
+    QTest::newRow("directory in place of the file") << int(DirectoryInPlace) << EISDIR;
+    QTest::newRow("link to itself") << int(LinkToItself) << ELOOP;
+    QTest::newRow("link into a missing folder") << int(LinkIntoMissingFolder) << ENOENT;
+    QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << EACCES;
+    QTest::newRow("full file system") << int(FullFileSystem) << ENOSPC;
+    QTest::newRow("another user's link in a sticky directory") << int(StrangersLink) << EACCES;
+}
+
+void TestSettings::failureReason()
+{
+    QFETCH(int, failing);
+    QFETCH(int, error);
+    WorkDir dir;
+    std::function<void()> undo;
+    const auto restore = qScopeGuard([&undo] {
+        if (undo)
+            undo();
+    });
+    switch (failing) {
+    case DirectoryInPlace:
+        QVERIFY(QDir(dir.path()).mkdir("config.ini"));
+        break;
+    case LinkToItself:
+        QVERIFY(::symlink("config.ini", "config.ini") == 0);
+        break;
+    case LinkIntoMissingFolder:
+        QVERIFY(::symlink("missing/kalvori.ini", "config.ini") == 0);
+        break;
+    case ReadOnlyWithoutFile:
+        QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
+        undo = [&dir] { ::chmod(qPrintable(dir.path()), 0755); };
+        break;
+    case StrangersLink:
+        if (::geteuid() != 0)
+            QSKIP("a link of another user needs root");
+        if (!linksProtected())
+            QSKIP("this kernel follows any link in a sticky directory (fs.protected_symlinks is 0)");
+        QVERIFY(QDir(dir.path()).mkdir("store"));
+        dir.write(OldContent, QStringLiteral("store/kalvori.ini"));
+        QVERIFY(::chmod(qPrintable(dir.path()), 01777) == 0);
+        undo = [&dir] { ::chmod(qPrintable(dir.path()), 0755); };
+        QCOMPARE(inChild([] {
+            return becomeOrdinaryUser() && ::symlink("store/kalvori.ini", "config.ini") == 0 ? QByteArray("linked")
+                                                                                             : QByteArray("no link");
+        }),
+            QByteArray("linked"));
+        break;
+    }
+    const QStringList names = tree(dir.path());
+
+    const QByteArray result = inChild([failing, &dir]() -> QByteArray {
+        if (failing == ReadOnlyWithoutFile && !becomeOrdinaryUser())
+            return "no ordinary user";
+        if (failing == FullFileSystem) {
+            // A small file system of the child's own, holding the old file and full to the brim.
+            if (const QByteArray why = ownMounts(); !why.isEmpty())
+                return why;
+            if (::mount("none", qPrintable(dir.path()), "tmpfs", 0, "size=16k") != 0
+                || ::chdir(qPrintable(dir.path())) != 0)
+                return "skip: no small file system here: " + QByteArray(std::strerror(errno));
+            QFile old(QStringLiteral("config.ini"));
+            if (!old.open(QIODevice::WriteOnly) || old.write(OldContent) != OldContent.size() || !old.flush())
+                return "cannot write the old file";
+            old.close();
+            const int filler = ::open("filler", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            const QByteArray block(4096, 'x');
+            while (::write(filler, block.constData(), size_t(block.size())) > 0) {
+            }
+            ::close(filler);
+        }
+        const SaveResult saved = SaveSettings({ 1, true });
+        QByteArray report = saved.saved ? QByteArray("saved") : saved.reason.toLocal8Bit();
+        if (failing == FullFileSystem) {
+            QFile old(QStringLiteral("config.ini"));
+            report += '|' + (old.open(QIODevice::ReadOnly) ? old.readAll() : QByteArray("unreadable"));
+            report += '|' + QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toLocal8Bit();
+        }
+        return report;
+    });
+    if (result.startsWith("skip: "))
+        QSKIP(result.mid(6).constData());
+    const QList<QByteArray> parts = result.split('|');
+    QCOMPARE(QString::fromLocal8Bit(parts.first()), reasonFor(error));
+    if (failing == FullFileSystem) {
+        QCOMPARE(parts.value(1), OldContent); // a full disk leaves the old file whole
+        QCOMPARE(parts.value(2), QByteArray("config.ini filler"));
+    }
+    if (failing == StrangersLink)
+        QCOMPARE(dir.read(QStringLiteral("store/kalvori.ini")), OldContent);
+    QCOMPARE(tree(dir.path()), names); // nothing left behind
+}
+
+void TestSettings::unsavedSettingsHoldForTheRun()
+{
+    WorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("config.ini")); // no file can take its place
+    for (const Settings &chosen : { Settings { 1, true }, Settings { 2, false } }) {
+        QVERIFY(!SaveSettings(chosen));
+        const Settings back = LoadSettings(dayFirstLocale());
+        QCOMPARE(back.ShutState, chosen.ShutState);
+        QCOMPARE(back.MonthFirst, chosen.MonthFirst);
+    }
+    {
+        WorkDir other; // another working directory, another file: read as it is
+        const Settings s = LoadSettings(monthFirstLocale());
+        QCOMPARE(int(s.ShutState), 0);
+        QCOMPARE(s.MonthFirst, true);
+    }
+    QVERIFY(QDir(dir.path()).rmdir("config.ini"));
+    QVERIFY(SaveSettings({ 0, true }));
+    dir.write("1\r\n#FALSE#\r\n"); // edited by hand: once a save succeeds, the file counts again
+    const Settings s = LoadSettings(monthFirstLocale());
+    QCOMPARE(int(s.ShutState), 1);
+    QCOMPARE(s.MonthFirst, false);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

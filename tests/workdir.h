@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,7 +53,8 @@ inline int asOrdinaryUser(const std::function<int()> &job)
         return job();
     const pid_t child = fork();
     if (child == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0)
+        // Without root's supplementary groups, or group permissions would still let it in.
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
             _exit(99);
         _exit(job());
     }
