@@ -535,12 +535,23 @@ QMenu *TextBox::createContextMenu()
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
-    // The click that gives the box the focus selects its text as the press is released;
-    // a window that a click activates gives the focus before the press arrives.
-    focusedByClick_ = event->reason() == Qt::MouseFocusReason
-        || (event->reason() == Qt::ActiveWindowFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton));
+    // The click that gives the box the focus selects its text once it is released. A
+    // click into an inactive window whose focus is in this box comes just after the
+    // window manager has activated the window and given the box its focus back.
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        regainedFocus_.start();
+    else
+        regainedFocus_.invalidate();
     QLineEdit::focusInEvent(event);
     emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    focusedByClick_ = false;
+    regainedFocus_.invalidate();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)
@@ -559,8 +570,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 
 void TextBox::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        focusedByClick_ = false;
+    const bool justActivated
+        = regainedFocus_.isValid() && regainedFocus_.elapsed() < QApplication::doubleClickInterval();
+    regainedFocus_.invalidate();
+    focusedByClick_ = event->button() == Qt::LeftButton && (focusedByClick_ || justActivated);
     QLineEdit::mousePressEvent(event);
 }
 

@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -326,6 +327,7 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -334,6 +336,7 @@ protected:
 
 private:
     bool focusedByClick_ = false;
+    QElapsedTimer regainedFocus_; // since the window's activation gave the box its focus
 };
 
 // A locked multi-line text box: its text can be selected and copied, never changed.

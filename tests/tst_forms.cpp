@@ -337,6 +337,9 @@ void TestForms::clickIntoABox_data()
     QTest::newRow("a click in the focused box places the cursor") << "second click" << "";
     QTest::newRow("a drag on the focusing click selects what it covers") << "focusing drag" << "12/12";
     QTest::newRow("a focusing middle click selects nothing") << "focusing middle click" << "";
+    // The window manager activates the window, which gives the box its focus back, just
+    // before the click that activated it arrives.
+    QTest::newRow("a click that activates the window selects all") << "activating click" << "12/12/1999";
 }
 
 void TestForms::clickIntoABox()
@@ -348,7 +351,7 @@ void TestForms::clickIntoABox()
     p->box->setText(QStringLiteral("12/12/1999"));
     p->ok->setFocus();
     QCOMPARE(QApplication::focusWidget(), p->ok);
-    const int gotFocus = p->gotFocus;
+    int gotFocus = p->gotFocus;
     // Where the cursor stands before the text and after "12/12", by the box's own layout.
     const auto cursorPoint = [p](int position) {
         p->box->setCursorPosition(position);
@@ -368,6 +371,16 @@ void TestForms::clickIntoABox()
         QTest::mousePress(p->box, Qt::LeftButton, {}, start);
         QTest::mouseMove(p->box, afterDay);
         QTest::mouseRelease(p->box, Qt::LeftButton, {}, afterDay);
+    } else if (gesture == QLatin1String("activating click")) {
+        p->box->setFocus();
+        p->box->setCursorPosition(3);
+        Second *other = h.showActive<Second>();
+        QVERIFY(!p->isActiveWindow() && other->isActiveWindow());
+        gotFocus = p->gotFocus;
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        p->box->deselect(); // what the focus selected: the click must select it again
+        QTest::mouseClick(p->box, Qt::LeftButton, {}, QPoint(30, start.y()));
     } else {
         QTest::mouseClick(p->box, Qt::MiddleButton, {}, QPoint(30, start.y()));
     }
