@@ -68,6 +68,8 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     setForeColor(Milabel, Red);
     Milabel->setAlignment(Qt::AlignCenter);
     Milabel->setToolTip(QStringLiteral("Click here to update the clock"));
+    // A click refreshes it, so it is not selected with the mouse; it is copied whole.
+    Milabel->offersCopy();
 
     setTabOrder({ Label1, AboutButton, Frame1, HowMuchLeftButton, WhenWillItBeButton, WhichDayButton, Check1,
         ExitButton, CloseButton, Option1, Option2, Frame2, Milabel });

@@ -9,7 +9,7 @@ namespace {
 const Interval Units[] = { Interval::Second, Interval::Minute, Interval::Hour, Interval::Day, Interval::Week,
     Interval::Month, Interval::Year };
 const char *const Codes[] = { "s", "n", "h", "d", "ww", "m", "yyyy" };
-const DateLocale Locale { DateOrder::MonthFirst, "/", "." };
+const DateLocale Locale { DateOrder::MonthFirst, "/", ".", "," };
 
 void dateDiff(benchmark::State &state)
 {

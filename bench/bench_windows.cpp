@@ -19,7 +19,7 @@
 
 namespace {
 
-const DateLocale Locale { DateOrder::MonthFirst, "/", "." };
+const DateLocale Locale { DateOrder::MonthFirst, "/", ".", "," };
 FixedClock Clock(civilTime(1999, 12, 12, 10, 30, 15));
 
 void settle()

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(scratch.path());
 
     FixedClock clock(civilTime(1999, 12, 12, 10, 30, 15));
-    Runtime runtime(clock, DateLocale { DateOrder::MonthFirst, "/", "." });
+    Runtime runtime(clock, DateLocale { DateOrder::MonthFirst, "/", ".", "," });
     runtime.setWarningSink(
         [](QWidget *, const QString &, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QBuffer file(&content);
     file.open(QIODevice::ReadOnly);
     for (const DateLocale &locale :
-        { DateLocale { DateOrder::MonthFirst, "/", "." }, DateLocale { DateOrder::DayFirst, ".", "," } }) {
+        { DateLocale { DateOrder::MonthFirst, "/", ".", "," }, DateLocale { DateOrder::DayFirst, ".", ",", "." } }) {
         file.seek(0);
         const Settings s = readSettings(file, locale);
         if (s.ShutState < 0 || s.ShutState > 2)

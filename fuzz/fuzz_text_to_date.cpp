@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const DateLocale locales[] = { { DateOrder::MonthFirst, "/", "." }, { DateOrder::DayFirst, ".", "," },
-        { DateOrder::DayFirst, "\xC2\xB7", "\xD9\xAB" } };
+    const DateLocale locales[] = { { DateOrder::MonthFirst, "/", ".", "," }, { DateOrder::DayFirst, ".", ",", "." },
+        { DateOrder::DayFirst, "\xC2\xB7", "\xD9\xAB", "\xD9\xAC" } };
     for (const DateLocale &locale : locales) {
         for (DateOrder order : { DateOrder::MonthFirst, DateOrder::DayFirst }) {
             const auto date = TextToDate(text, order, locale);

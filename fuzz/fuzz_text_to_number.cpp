@@ -1,23 +1,57 @@
-// Fuzzes the number reader with arbitrary text, then moves a date by whatever number it
-// accepts, in every unit: nothing may overflow, and a moved date is in range or refused.
+// Fuzzes the number reader with arbitrary text, under locales that group digits and one
+// that does not, then moves a date by whatever number it accepts, in every unit: nothing
+// may overflow, and a moved date is in range or refused. A text read with its digits
+// grouped names the same number as the text without its group separators, read with no
+// grouping at all.
 
 #include "platform/calendar.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+namespace {
+
+std::string withoutGroupSeparators(std::string_view text, const std::string &group)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, group.size()) == group) {
+            i += group.size();
+        } else {
+            out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    for (const DateLocale &locale :
-        { DateLocale { DateOrder::MonthFirst, "/", "." }, DateLocale { DateOrder::DayFirst, ".", "," } }) {
+    const DateLocale locales[] = {
+        { DateOrder::MonthFirst, "/", ".", "" }, { DateOrder::MonthFirst, "/", ".", "," },
+        { DateOrder::DayFirst, ".", ",", "." },
+        { DateOrder::DayFirst, "/", ",", "\xE2\x80\xAF" }, // a narrow no-break space groups
+        { DateOrder::DayFirst, "/", "\xD9\xAB", "\xD9\xAC" }, // Arabic point and separator
+    };
+    for (const DateLocale &locale : locales) {
         const auto n = TextToNumber(text, locale);
         if (!n)
             continue;
         if (std::isnan(*n))
             __builtin_trap();
+        if (!locale.groupSeparator.empty()) {
+            DateLocale ungrouped = locale;
+            ungrouped.groupSeparator.clear();
+            const auto plain = TextToNumber(withoutGroupSeparators(text, locale.groupSeparator), ungrouped);
+            if (!plain || *plain != *n)
+                __builtin_trap();
+        }
         for (const CivilTime start : { MinCivilTime, civilTime(1999, 12, 12), civilTime(9999, 12, 31) }) {
             for (Interval unit : { Interval::Second, Interval::Minute, Interval::Hour, Interval::Day, Interval::Week,
                      Interval::Month, Interval::Year }) {

@@ -355,28 +355,41 @@ std::optional<double> TextToNumber(std::string_view text, const DateLocale &loca
             plain += '-';
         text.remove_prefix(1);
     }
-    bool digitSeen = false, pointSeen = false;
-    while (!text.empty()) {
-        if (isDigit(text.front())) {
-            plain += text.front();
-            digitSeen = true;
-            text.remove_prefix(1);
-            continue;
+    const auto startsWith = [](std::string_view s, std::string_view prefix) {
+        return !prefix.empty() && s.substr(0, prefix.size()) == prefix;
+    };
+    const auto takeDigits = [&text, &plain] {
+        std::size_t n = 0;
+        while (n < text.size() && isDigit(text[n]))
+            ++n;
+        plain.append(text.substr(0, n));
+        text.remove_prefix(n);
+        return n;
+    };
+    // A group separator that is also the decimal point could not be told from it.
+    const std::string_view group
+        = locale.groupSeparator != locale.decimalPoint ? std::string_view(locale.groupSeparator) : std::string_view();
+
+    std::size_t digits = takeDigits();
+    if (digits >= 1 && digits <= 3 && startsWith(text, group)) {
+        while (startsWith(text, group)) {
+            text.remove_prefix(group.size());
+            const std::size_t n = takeDigits();
+            if (n != 3)
+                return std::nullopt;
+            digits += n;
         }
-        if (pointSeen)
-            return std::nullopt;
-        const std::string_view own = locale.decimalPoint;
-        if (text.front() == '.') {
-            text.remove_prefix(1);
-        } else if (!own.empty() && text.substr(0, own.size()) == own) {
-            text.remove_prefix(own.size());
-        } else {
-            return std::nullopt;
-        }
-        plain += '.';
-        pointSeen = true;
     }
-    if (!digitSeen)
+    if (startsWith(text, locale.decimalPoint)) {
+        text.remove_prefix(locale.decimalPoint.size());
+        plain += '.';
+        digits += takeDigits();
+    } else if (!text.empty() && text.front() == '.' && group != ".") {
+        text.remove_prefix(1);
+        plain += '.';
+        digits += takeDigits();
+    }
+    if (!text.empty() || digits == 0)
         return std::nullopt;
 
     double value = 0;

@@ -67,6 +67,7 @@ struct DateLocale
     DateOrder order = DateOrder::MonthFirst;
     std::string dateSeparator = "/"; // one character, UTF-8
     std::string decimalPoint = "."; // UTF-8
+    std::string groupSeparator; // UTF-8; empty where numbers are read without grouping
 };
 
 // The source of "now". The program reads the system clock; a test passes a fixed one.
@@ -156,9 +157,13 @@ std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const 
 std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, const DateLocale &locale);
 
 // The number a text names, or empty: an optional sign, digits, and an optional fraction
-// after "." or the locale's decimal point, blanks around ignored. No exponent, no digit
-// grouping, no "inf" or "nan". A number too large for a double gives an infinity, which
-// rtcDateAdd refuses as out of range.
+// after the locale's decimal point, or after "." where "." does not group digits in the
+// locale. The whole part may be grouped by the locale's group separator, a first group of
+// one to three digits and then groups of exactly three: where "." groups and "," is the
+// point, "1.000" is 1000, "1.000,5" is 1000.5 and "1,5" is 1.5, while "1.5" and "1.00"
+// fit neither reading and are refused. Blanks around are ignored. No exponent, no "inf"
+// or "nan". A number too large for a double gives an infinity, which rtcDateAdd refuses
+// as out of range.
 std::optional<double> TextToNumber(std::string_view text, const DateLocale &locale);
 
 // Plain decimal digits, with a leading minus sign when negative.

@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -41,24 +45,76 @@ QFont titleFont(qreal pointSize)
     return f;
 }
 
+namespace {
+
+// The span of a date format from its first field letter to its last, quotes skipped.
+std::pair<qsizetype, qsizetype> fieldSpan(const QString &format)
+{
+    qsizetype first = -1, last = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c.isLetter()) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    return { first, last };
+}
+
+qsizetype unquotedIndexOf(const QString &format, QChar letter)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c == letter)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+DateOrder dateOrderOf(const QString &format)
+{
+    const auto day = unquotedIndexOf(format, QLatin1Char('d'));
+    const auto month = unquotedIndexOf(format, QLatin1Char('M'));
+    return (month >= 0 && (day < 0 || month < day)) ? DateOrder::MonthFirst : DateOrder::DayFirst;
+}
+
+QString dateSeparatorOf(const QString &format)
+{
+    const auto [first, last] = fieldSpan(format);
+    for (qsizetype i = first + 1; first >= 0 && i < last; ++i) {
+        const QChar c = format.at(i);
+        // Punctuation and symbols are what a reader sees; format characters (category
+        // Cf, such as U+200F), blanks, letters and digits are not marks between fields.
+        if (c != QLatin1Char('\'') && (c.isPunct() || c.isSymbol()))
+            return QString(c);
+    }
+    return {};
+}
+
+DateLocale dateLocaleOf(const QLocale &locale)
+{
+    const QString format = locale.dateFormat(QLocale::ShortFormat);
+    DateLocale conventions;
+    conventions.order = dateOrderOf(format);
+    const QString separator = dateSeparatorOf(format);
+    conventions.dateSeparator = separator.isEmpty() ? std::string("/") : separator.toStdString();
+    conventions.decimalPoint = locale.decimalPoint().toStdString();
+    conventions.groupSeparator = locale.groupSeparator().toStdString();
+    return conventions;
+}
+
 DateLocale systemDateLocale()
 {
-    const QLocale system = QLocale::system();
-    const QString format = system.dateFormat(QLocale::ShortFormat);
-    DateLocale locale;
-    const auto day = format.indexOf(QLatin1Char('d'));
-    const auto month = format.indexOf(QLatin1Char('M'));
-    locale.order = (month >= 0 && (day < 0 || month < day)) ? DateOrder::MonthFirst : DateOrder::DayFirst;
-    // The separator is the first mark between the fields ("dd.MM.yy" gives "."); formats
-    // that part their fields by blanks or words fall back to "/".
-    for (QChar c : format) {
-        if (c.isLetter() || c.isSpace() || c == QLatin1Char('\''))
-            continue;
-        locale.dateSeparator = QString(c).toStdString();
-        break;
-    }
-    locale.decimalPoint = system.decimalPoint().toStdString();
-    return locale;
+    return dateLocaleOf(QLocale::system());
 }
 
 void setForeColor(QWidget *w, const QColor &c)
@@ -161,6 +217,35 @@ void Runtime::warnOnce(const QString &key, QWidget *parent, const QString &title
         warningSink_(parent, title, text);
 }
 
+// The selected result of a window. A result label's selection is the window's most
+// recent one while it lasts: selecting text in a box clears it.
+
+namespace {
+
+Label *selectedResult(QWidget *window)
+{
+    const auto labels = window->findChildren<Label *>();
+    const auto it = std::find_if(labels.begin(), labels.end(), [](Label *l) { return l->hasSelectedText(); });
+    return it == labels.end() ? nullptr : *it;
+}
+
+void clearResultSelection(QWidget *window)
+{
+    if (Label *label = selectedResult(window))
+        label->setSelection(0, 0);
+}
+
+} // namespace
+
+bool copySelectedResult(QWidget *window)
+{
+    Label *label = window ? selectedResult(window) : nullptr;
+    if (!label)
+        return false;
+    QGuiApplication::clipboard()->setText(label->selectedText());
+    return true;
+}
+
 // Form
 
 Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border)
@@ -227,10 +312,16 @@ void Form::bringToFront()
 void Form::keyPressEvent(QKeyEvent *event)
 {
     // Reached only when the focused control leaves Enter alone: a text box, an option
-    // button, a check box. A focused command button takes its Enter itself.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier
-        && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
+    // button, a check box. A focused command button takes its Enter itself. The keypad's
+    // Enter always carries the keypad modifier, and is Enter all the same.
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled()) {
         defaultButton_->click();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && copySelectedResult(this)) {
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -266,6 +357,37 @@ void Label::showsResults()
     fit();
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
+    offersCopy();
+}
+
+void Label::offersCopy()
+{
+    offersCopy_ = true;
+}
+
+QMenu *Label::createContextMenu()
+{
+    if (!offersCopy_)
+        return nullptr;
+    auto *menu = new QMenu(this);
+    QAction *copy = menu->addAction(
+        tr("&Copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    copy->setEnabled(!text().isEmpty());
+    connect(copy, &QAction::triggered, this,
+        [this] { QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text()); });
+    return menu;
+}
+
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    if (!menu) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 void Label::fit()
@@ -379,12 +501,125 @@ void CheckBox::nextCheckState()
 }
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
-{ }
+{
+    // The text just selected here is what Ctrl+C should copy, no longer a result.
+    connect(this, &QLineEdit::selectionChanged, this, [this] {
+        if (hasSelectedText())
+            clearResultSelection(window());
+    });
+}
+
+void TextBox::pasteFrom(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    const QString text = QGuiApplication::clipboard()->text(mode).trimmed();
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text); // over the selection, and cut to MaxLength only now
+}
+
+QMenu *TextBox::createContextMenu()
+{
+    QMenu *menu = createStandardContextMenu();
+    // The standard Paste would paste the blanks around the text too. The action connected
+    // to it is found by disconnecting it, whatever its translated caption; Qt versions
+    // connect it by name or by pointer.
+    for (QAction *action : menu->actions()) {
+        const bool paste = disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            | disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        if (paste)
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    return menu;
+}
 
 void TextBox::focusInEvent(QFocusEvent *event)
 {
+    // The click that gives the box the focus selects its text once it is released. A
+    // click into an inactive window whose focus is in this box comes just after the
+    // window manager has activated the window and given the box its focus back.
+    focusedByClick_ = event->reason() == Qt::MouseFocusReason;
+    if (event->reason() == Qt::ActiveWindowFocusReason)
+        regainedFocus_.start();
+    else
+        regainedFocus_.invalidate();
     QLineEdit::focusInEvent(event);
     emit GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    focusedByClick_ = false;
+    regainedFocus_.invalidate();
+    QLineEdit::focusOutEvent(event);
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy) && copySelectedResult(window())) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mousePressEvent(QMouseEvent *event)
+{
+    const bool justActivated
+        = regainedFocus_.isValid() && regainedFocus_.elapsed() < QApplication::doubleClickInterval();
+    regainedFocus_.invalidate();
+    focusedByClick_ = event->button() == Qt::LeftButton && (focusedByClick_ || justActivated);
+    QLineEdit::mousePressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+        // The X11 primary selection, pasted where the press put the cursor.
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    const bool selectAll = focusedByClick_ && event->button() == Qt::LeftButton;
+    focusedByClick_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+    // A drag on that first click selects what it dragged over, as any drag does.
+    if (selectAll && !hasSelectedText())
+        SelectAllText(this);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const QString text = data && data->hasText() ? data->text() : QString();
+    const QString stripped = text.trimmed();
+    if (stripped == text) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The dragged data belongs to its source; the box drops a stripped copy of it.
+    QMimeData strippedData;
+    strippedData.setText(stripped);
+    QDropEvent drop(event->position(), event->possibleActions(), &strippedData, event->buttons(), event->modifiers(),
+        event->type());
+    drop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&drop);
+    event->setDropAction(drop.dropAction());
+    event->setAccepted(drop.isAccepted());
 }
 
 LockedTextBox::LockedTextBox(QWidget *parent) : QPlainTextEdit(parent)

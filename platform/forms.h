@@ -17,12 +17,17 @@
 //    option's Value to true while it is clear selects it and runs its Click before the
 //    assignment returns; on an option already selected it does nothing. A user's click
 //    on the selected option raises Click again, so a result can be refreshed.
-//  - Enter activates the focused command button, and otherwise the window's default
-//    button. Escape does nothing: no window has a cancel button.
+//  - Enter, Return or the keypad's Enter alike, activates the focused command button,
+//    and otherwise the window's default button. Escape does nothing: no window has a
+//    cancel button.
+//  - Ctrl+C copies the selected part of a result label when the user has selected one
+//    since the last selection in a text box, wherever the focus is in the window.
 
 #include "calendar.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +43,8 @@
 #include <vector>
 
 class QButtonGroup;
+class QLocale;
+class QMenu;
 class Form;
 
 // Pixels (device-independent) for a length in twips.
@@ -54,6 +61,20 @@ QFont verdana(qreal pointSize, bool bold = false);
 
 // The title face of the main window, or a bold serif where it is missing.
 QFont titleFont(qreal pointSize);
+
+// The order of day and month in a date format such as Qt's "dd.MM.yy": month first
+// where an M comes before every d. Quoted text is not part of the fields.
+DateOrder dateOrderOf(const QString &format);
+
+// The first visible mark between the fields of a date format: "." for "dd.MM.yy", "/"
+// for Arabic "d\u200F/M\u200F/yyyy", whose right-to-left marks show nothing. Format
+// characters (such as those marks), blanks, letters and quotes are passed over; empty
+// where no mark is left ("d MMM yyyy").
+QString dateSeparatorOf(const QString &format);
+
+// The date and number conventions of locale: the order and separator of its short date
+// format ("/" where it has none), its decimal point and its group separator.
+DateLocale dateLocaleOf(const QLocale &locale);
 
 // The user's date and number conventions, read once from the system's locale.
 DateLocale systemDateLocale();
@@ -211,17 +232,24 @@ public:
     // copied (the label still never takes the focus).
     void showsResults();
 
+    // A right click offers Copy: of the selected part of the caption, or of all of it.
+    void offersCopy();
+    // The menu a right click opens, or null when the label offers none.
+    QMenu *createContextMenu();
+
 signals:
     void Click();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void fit();
 
     QFont designFont_;
     bool shrinkToFit_ = false;
+    bool offersCopy_ = false;
 };
 
 class CommandButton : public QPushButton
@@ -277,17 +305,38 @@ protected:
     void nextCheckState() override;
 };
 
+// A text box. The click that gives it the focus selects its whole text, as Tab does; a
+// click in a box that has the focus places the cursor. Whatever is pasted into it, by
+// the keyboard, the context menu, the middle button or a drop, loses the blanks and line
+// breaks around it before MaxLength cuts it short. Ctrl+C copies the window's selected
+// result, when there is one, rather than the box's own selection.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent);
 
+    // Pastes the clipboard's text (or the X11 primary selection's), stripped, at the
+    // cursor and over the selection.
+    void pasteFrom(QClipboard::Mode mode);
+    // The menu a right click opens: the standard one, whose Paste strips.
+    QMenu *createContextMenu();
+
 signals:
     void GotFocus();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool focusedByClick_ = false;
+    QElapsedTimer regainedFocus_; // since the window's activation gave the box its focus
 };
 
 // A locked multi-line text box: its text can be selected and copied, never changed.
@@ -307,6 +356,10 @@ public:
 
 // Selects the whole text of box.
 void SelectAllText(TextBox *box);
+
+// Copies the selected part of a result label in window to the clipboard; false when no
+// result there has a selection.
+bool copySelectedResult(QWidget *window);
 
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads

@@ -32,12 +32,12 @@ inline QString civilText(CivilTime t)
 
 inline DateLocale monthFirstLocale()
 {
-    return { DateOrder::MonthFirst, "/", "." };
+    return { DateOrder::MonthFirst, "/", ".", "," };
 }
 
 inline DateLocale dayFirstLocale()
 {
-    return { DateOrder::DayFirst, ".", "," };
+    return { DateOrder::DayFirst, ".", ",", "." };
 }
 
 namespace QTest {

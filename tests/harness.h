@@ -41,7 +41,24 @@ struct Harness
     int programEnds = 0;
 };
 
-inline void pressEnter(QWidget *w)
+// The two keys that are Enter: Return, and the keypad's Enter, which always comes with
+// the keypad modifier.
+enum class EnterKey { Return, Keypad };
+Q_DECLARE_METATYPE(EnterKey)
+
+inline void pressEnter(QWidget *w, EnterKey key = EnterKey::Return)
 {
-    QTest::keyClick(w, Qt::Key_Return);
+    if (key == EnterKey::Keypad)
+        QTest::keyClick(w, Qt::Key_Enter, Qt::KeypadModifier);
+    else
+        QTest::keyClick(w, Qt::Key_Return);
+}
+
+// Adds the rows of a table once for each Enter key, named "<row>, Return" and
+// "<row>, keypad Enter"; addRow gives the row's own columns after the key.
+template<class AddRow>
+void forEachEnterKey(const char *row, AddRow addRow)
+{
+    addRow(QTest::addRow("%s, Return", row) << EnterKey::Return);
+    addRow(QTest::addRow("%s, keypad Enter", row) << EnterKey::Keypad);
 }

@@ -66,6 +66,7 @@ void TestAbout::enterAndEscapeDoNothing()
     const QString before = w->Text1->toPlainText();
     w->Text1->setFocus();
     pressEnter(w->Text1);
+    pressEnter(w->Text1, EnterKey::Keypad);
     QTest::keyClick(w->Text1, Qt::Key_Escape);
     QCOMPARE(w->Text1->toPlainText(), before);
     QCOMPARE(h.runtime.loaded<AboutForm>(), w);

@@ -209,7 +209,7 @@ void TestCalendar::formatDate()
     QFETCH(QString, pattern);
     QFETCH(QString, separator);
     QFETCH(QString, expected);
-    const DateLocale locale { DateOrder::MonthFirst, separator.toStdString(), "." };
+    const DateLocale locale { DateOrder::MonthFirst, separator.toStdString(), ".", "" };
     QCOMPARE(QString::fromStdString(rtcVarFromFormatVar(at(qPrintable(date)), pattern.toStdString(), locale)),
              expected);
 }
@@ -250,7 +250,7 @@ void TestCalendar::textToDate()
     QFETCH(QString, text);
     QFETCH(DateOrder, order);
     QFETCH(QString, expected);
-    const DateLocale locale { order, ";", "." };
+    const DateLocale locale { order, ";", ".", "" };
     const auto date = TextToDate(text.toStdString(), order, locale);
     QVERIFY(date);
     QCOMPARE(*date, at(qPrintable(expected)));
@@ -297,7 +297,7 @@ void TestCalendar::textToDateRefuses()
 {
     QFETCH(QString, text);
     QFETCH(DateOrder, order);
-    const DateLocale locale { order, ";", "." };
+    const DateLocale locale { order, ";", ".", "" };
     const auto date = TextToDate(text.toStdString(), order, locale);
     QVERIFY2(!date, date ? qPrintable(civilText(*date)) : "");
 }
@@ -306,30 +306,53 @@ void TestCalendar::textToNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("groupSeparator");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("whole") << "100" << "." << 100.0;
-    QTest::newRow("negative") << "-100" << "." << -100.0;
-    QTest::newRow("plus") << "+5" << "." << 5.0;
-    QTest::newRow("fraction") << "1.5" << "." << 1.5;
-    QTest::newRow("locale's comma") << "1,5" << "," << 1.5;
-    QTest::newRow("point where comma is the locale's") << "-2.25" << "," << -2.25;
-    QTest::newRow("no whole part") << ".5" << "." << 0.5;
-    QTest::newRow("no fraction digits") << "5." << "." << 5.0;
-    QTest::newRow("blanks around") << " 7 " << "." << 7.0;
-    QTest::newRow("zero") << "-0" << "." << 0.0;
-    QTest::newRow("eleven digits") << "99999999999" << "." << 99999999999.0;
-    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << "."
+    // No grouping.
+    QTest::newRow("whole") << "100" << "." << "" << 100.0;
+    QTest::newRow("negative") << "-100" << "." << "" << -100.0;
+    QTest::newRow("plus") << "+5" << "." << "" << 5.0;
+    QTest::newRow("fraction") << "1.5" << "." << "" << 1.5;
+    QTest::newRow("locale's comma") << "1,5" << "," << "" << 1.5;
+    QTest::newRow("point where comma is the locale's") << "-2.25" << "," << "" << -2.25;
+    QTest::newRow("no whole part") << ".5" << "." << "" << 0.5;
+    QTest::newRow("no fraction digits") << "5." << "." << "" << 5.0;
+    QTest::newRow("blanks around") << " 7 " << "." << "" << 7.0;
+    QTest::newRow("zero") << "-0" << "." << "" << 0.0;
+    QTest::newRow("eleven digits") << "99999999999" << "." << "" << 99999999999.0;
+    QTest::newRow("too large for a double") << QString(400, QLatin1Char('9')) << "." << ""
                                             << std::numeric_limits<double>::infinity();
-    QTest::newRow("too small to hold") << "0." + QString(400, QLatin1Char('0')) + "1" << "." << 0.0;
+    QTest::newRow("too small to hold") << "0." + QString(400, QLatin1Char('0')) + "1" << "." << "" << 0.0;
+    // German: "." groups, "," is the point.
+    QTest::newRow("de thousand") << "1.000" << "," << "." << 1000.0;
+    QTest::newRow("de thousand and a half") << "1.000,5" << "," << "." << 1000.5;
+    QTest::newRow("de one and a half") << "1,5" << "," << "." << 1.5;
+    QTest::newRow("de millions") << "-12.345.678,9" << "," << "." << -12345678.9;
+    QTest::newRow("de ungrouped") << "12345678" << "," << "." << 12345678.0;
+    QTest::newRow("de comma first") << ",25" << "," << "." << 0.25;
+    QTest::newRow("de comma is one point") << "1,000" << "," << "." << 1.0;
+    // English: "," groups, "." is the point.
+    QTest::newRow("en thousand") << "1,000" << "." << "," << 1000.0;
+    QTest::newRow("en grouped with fraction") << "+1,000,000.25" << "." << "," << 1000000.25;
+    QTest::newRow("en fraction") << "1.5" << "." << "," << 1.5;
+    // A no-break space groups, "," is the point, and "." is a point too.
+    QTest::newRow("fr narrow no-break space") << QString::fromUtf8("1\u202F000,5") << "," << QString::fromUtf8("\u202F") << 1000.5;
+    QTest::newRow("fr point") << "1.5" << "," << QString::fromUtf8("\u202F") << 1.5;
+    QTest::newRow("ch apostrophe") << QString::fromUtf8("1\u2019000.5") << "." << QString::fromUtf8("\u2019") << 1000.5;
+    QTest::newRow("ar separators") << QString::fromUtf8("1\u066C000\u066B5") << QString::fromUtf8("\u066B")
+                                  << QString::fromUtf8("\u066C") << 1000.5;
+    // A group separator that is also the point cannot group.
+    QTest::newRow("same separator and point") << "1,5" << "," << "," << 1.5;
 }
 
 void TestCalendar::textToNumber()
 {
     QFETCH(QString, text);
     QFETCH(QString, decimalPoint);
+    QFETCH(QString, groupSeparator);
     QFETCH(double, expected);
-    const DateLocale locale { DateOrder::MonthFirst, "/", decimalPoint.toStdString() };
+    const DateLocale locale { DateOrder::MonthFirst, "/", decimalPoint.toStdString(), groupSeparator.toStdString() };
     const auto n = TextToNumber(text.toStdString(), locale);
     QVERIFY(n);
     QCOMPARE(*n, expected);
@@ -338,22 +361,35 @@ void TestCalendar::textToNumber()
 void TestCalendar::textToNumberRefuses_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("groupSeparator");
+    // No grouping: "." the point.
     for (const char *text : { "", " ", "-", "+", ".", "-.", "1e5", "1e400", "inf", "nan", "1.2.3", "1 000", "0x10",
-                              "abc", "1,5", "--1", "5-", "1.5e", "٣" })
-        QTest::newRow(text) << QString::fromUtf8(text);
+                              "abc", "1,5", "--1", "5-", "1.5e", "٣", "1,000" })
+        QTest::newRow(text) << QString::fromUtf8(text) << "." << "";
+    // English conventions: "." the point, "," groups.
+    for (const char *text : { "1,5", "1,00", "1,0000", "1234,567", ",000", "1,000,", "1,,000", "1,000.5,5",
+                              "1.000,5", "1 000", "-" })
+        QTest::addRow("en %s", text) << QString::fromUtf8(text) << "." << ",";
+    // German conventions: "," the point, "." groups and so is no point.
+    for (const char *text : { "1.5", "1.00", "1.0000", "1234.567", ".5", "1.000.", "1.000,5.5", "1,000.5", "1,5,5" })
+        QTest::addRow("de %s", text) << QString::fromUtf8(text) << "," << ".";
 }
 
 void TestCalendar::textToNumberRefuses()
 {
     QFETCH(QString, text);
-    const auto n = TextToNumber(text.toStdString(), monthFirstLocale());
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, groupSeparator);
+    const DateLocale locale { DateOrder::MonthFirst, "/", decimalPoint.toStdString(), groupSeparator.toStdString() };
+    const auto n = TextToNumber(text.toStdString(), locale);
     QVERIFY2(!n, n ? qPrintable(QString::number(*n)) : "");
 }
 
 void TestCalendar::multiByteSeparator()
 {
     // A separator of two bytes: the written date still has ten characters and reads back.
-    const DateLocale locale { DateOrder::DayFirst, "\xC2\xB7", "." };
+    const DateLocale locale { DateOrder::DayFirst, "\xC2\xB7", ".", "" };
     const std::string written = rtcVarFromFormatVar(at("2000-01-01"), "dd/mm/yyyy", locale);
     QCOMPARE(written, std::string("01\xC2\xB7" "01\xC2\xB7" "2000"));
     const auto back = TextToDate(written, DateOrder::DayFirst, locale);

@@ -11,7 +11,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -32,6 +37,25 @@ QList<QWidget *> focusChain(QWidget *window)
     return chain;
 }
 
+// Drags the mouse over a label from x = from to x = to, as a user selects its text.
+void dragOver(QWidget *label, int from, int to)
+{
+    const int y = label->height() / 2;
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(from, y));
+    QTest::mouseMove(label, QPoint(to, y));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(to, y));
+}
+
+// The calculator of a table row, shown and active, with the focus in its first box.
+Form *showCalculator(Harness &h, const QString &window)
+{
+    if (window == QLatin1String("Which Day"))
+        return h.showActive<WhichDayForm>();
+    if (window == QLatin1String("How Much Left"))
+        return h.showActive<HowMuch>();
+    return h.showActive<WhenWillItBeForm>();
+}
+
 } // namespace
 
 class TestDesktop : public QObject
@@ -44,6 +68,10 @@ private slots:
     void textBoxNames();
     void resultsAreReadByTheirCaption();
     void resultsCanBeSelectedWithoutTakingFocus();
+    void ctrlCCopiesTheLatestSelection_data();
+    void ctrlCCopiesTheLatestSelection();
+    void rightClickOnAResultOffersCopy();
+    void countdownIsCopiedWhole();
     void accessibleActionsRunTheHandlers();
 };
 
@@ -132,6 +160,93 @@ void TestDesktop::resultsCanBeSelectedWithoutTakingFocus()
     QTest::mouseRelease(which->Sol, Qt::LeftButton, {}, QPoint(which->Sol->width() - 1, 5));
     QVERIFY(which->Sol->hasSelectedText());
     QCOMPARE(QApplication::focusWidget(), which->Text1);
+}
+
+void TestDesktop::ctrlCCopiesTheLatestSelection_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("Which Day") << "Which Day";
+    QTest::newRow("How Much Left") << "How Much Left";
+    QTest::newRow("When Will It Be") << "When Will It Be";
+}
+
+void TestDesktop::ctrlCCopiesTheLatestSelection()
+{
+    QFETCH(QString, window);
+    Harness h;
+    h.dir.write("0\r\n#TRUE#\r\n");
+    Form *w = showCalculator(h, window);
+    auto *sol = w->findChild<Label *>(QStringLiteral("Sol"));
+    QTRY_VERIFY(qobject_cast<TextBox *>(QApplication::focusWidget()));
+    auto *box = static_cast<TextBox *>(QApplication::focusWidget());
+    QVERIFY(box->hasSelectedText()); // the box's own selection, from the focus
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    // The result selected with the mouse is what Ctrl+C copies, though the box keeps the
+    // focus and its selection.
+    dragOver(sol, 1, sol->width() - 1);
+    QCOMPARE(sol->selectedText(), sol->text());
+    QCOMPARE(QApplication::focusWidget(), box);
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), sol->text());
+    // Wherever the focus is in the window.
+    auto *ok = w->findChild<CommandButton *>(QStringLiteral("OKButton"));
+    ok->setFocus();
+    clipboard->setText(QStringLiteral("before"));
+    QTest::keyClick(ok, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), sol->text());
+
+    // Text selected in a box afterwards is the latest selection, and the result's goes.
+    box->setFocus();
+    box->setSelection(0, 2);
+    QVERIFY(!sol->hasSelectedText());
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), box->text().left(2));
+    QCOMPARE(sol->focusPolicy(), Qt::NoFocus);
+}
+
+void TestDesktop::rightClickOnAResultOffersCopy()
+{
+    Harness h;
+    h.dir.write("0\r\n#TRUE#\r\n");
+    HowMuch *w = h.showActive<HowMuch>();
+    w->OptionW->click();
+    QCOMPARE(w->Sol->text(), QStringLiteral("2 weeks and 6 days left"));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+
+    // A right click opens a menu with Copy.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->Sol->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w->Sol, &click);
+    QVERIFY(click.isAccepted());
+    QMenu *shown = w->Sol->findChild<QMenu *>();
+    QVERIFY(shown);
+    QCOMPARE(shown->actions().size(), 1);
+    QVERIFY(shown->actions().first()->text().startsWith(QLatin1String("&Copy")));
+    shown->close();
+
+    // Copy takes the whole result when nothing of it is selected...
+    std::unique_ptr<QMenu> menu(w->Sol->createContextMenu());
+    clipboard->setText(QStringLiteral("before"));
+    menu->actions().first()->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("2 weeks and 6 days left"));
+    // ...and the selected part when there is one.
+    w->Sol->setSelection(0, 7);
+    menu->actions().first()->trigger();
+    QCOMPARE(clipboard->text(), QStringLiteral("2 weeks"));
+}
+
+void TestDesktop::countdownIsCopiedWhole()
+{
+    Harness h("1999-12-31 10:30:15");
+    Form1 *f = h.runtime.start<Form1>();
+    QVERIFY(!(f->Milabel->textInteractionFlags() & Qt::TextSelectableByMouse)); // a click refreshes it
+    std::unique_ptr<QMenu> menu(f->Milabel->createContextMenu());
+    QVERIFY(menu);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    menu->actions().first()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), f->Milabel->text());
+    QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
 }
 
 void TestDesktop::accessibleActionsRunTheHandlers()

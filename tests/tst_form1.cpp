@@ -271,21 +271,23 @@ void TestForm1::closeAloneEndsTheProgram()
 
 void TestForm1::enterRunsExit_data()
 {
+    QTest::addColumn<EnterKey>("key");
     QTest::addColumn<QString>("control");
-    QTest::newRow("check box") << "Check1";
-    QTest::newRow("first option") << "Option1";
-    QTest::newRow("second option") << "Option2";
+    forEachEnterKey("check box", [](QTestData &row) { row << "Check1"; });
+    forEachEnterKey("first option", [](QTestData &row) { row << "Option1"; });
+    forEachEnterKey("second option", [](QTestData &row) { row << "Option2"; });
 }
 
 void TestForm1::enterRunsExit()
 {
+    QFETCH(EnterKey, key);
     QFETCH(QString, control);
     Harness h;
     Form1 *f = h.showActive<Form1>();
     f->Option2->click();
     auto *w = f->findChild<QWidget *>(control);
     w->setFocus();
-    pressEnter(w);
+    pressEnter(w, key);
     QCOMPARE(h.programEnds, 1);
     QVERIFY(h.runtime.ended());
     QCOMPARE(h.dir.read(), QByteArray("0\r\n#FALSE#\r\n"));

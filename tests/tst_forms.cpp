@@ -4,7 +4,12 @@
 #include "harness.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -56,7 +61,20 @@ private slots:
     void titleBarCloseUnloads();
     void optionGroup();
     void checkBoxClicksOnlyTickAndClear();
+    void enterAndTheDefaultButton_data();
     void enterAndTheDefaultButton();
+    void modifiedEnterIsNotEnter();
+    void dateOrderOfFormats_data();
+    void dateOrderOfFormats();
+    void dateSeparatorOfFormats_data();
+    void dateSeparatorOfFormats();
+    void dateLocaleOfNamedLocales_data();
+    void dateLocaleOfNamedLocales();
+    void clickIntoABox_data();
+    void clickIntoABox();
+    void pasteIsStripped_data();
+    void pasteIsStripped();
+    void typingIsNotStripped();
     void escapeDoesNothing();
     void focusStartsAtTheFirstControl();
     void windowKinds();
@@ -188,22 +206,265 @@ void TestForms::checkBoxClicksOnlyTickAndClear()
     QCOMPARE(p->check->Value(), short(0));
 }
 
+void TestForms::enterAndTheDefaultButton_data()
+{
+    QTest::addColumn<EnterKey>("key");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("pressed");
+    // Enter in a text box, on an option, on the check box: the default button. On a
+    // focused command button: that button.
+    const struct {
+        const char *row, *control, *pressed;
+    } rows[] = {
+        { "text box", "box", "ok" },
+        { "option", "a", "ok" },
+        { "check box", "check", "ok" },
+        { "default button", "ok", "ok" },
+        { "other button", "other", "other" },
+    };
+    for (const auto &r : rows)
+        forEachEnterKey(r.row, [&r](QTestData &row) { row << r.control << r.pressed; });
+}
+
 void TestForms::enterAndTheDefaultButton()
+{
+    QFETCH(EnterKey, key);
+    QFETCH(QString, control);
+    QFETCH(QString, pressed);
+    Harness h;
+    Probe *p = h.showActive<Probe>();
+    auto *w = p->findChild<QWidget *>(control);
+    w->setFocus();
+    pressEnter(w, key);
+    QCOMPARE(p->okClicks, pressed == QLatin1String("ok") ? 1 : 0);
+    QCOMPARE(p->otherClicks, pressed == QLatin1String("other") ? 1 : 0);
+    QCOMPARE(QApplication::focusWidget(), w);
+}
+
+void TestForms::modifiedEnterIsNotEnter()
 {
     Harness h;
     Probe *p = h.showActive<Probe>();
-    // Enter in a text box, on an option, on the check box: the default button.
-    for (QWidget *w : std::initializer_list<QWidget *> { p->box, p->a, p->check }) {
-        w->setFocus();
-        pressEnter(w);
+    p->box->setFocus();
+    QTest::keyClick(p->box, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(p->box, Qt::Key_Enter, Qt::KeypadModifier | Qt::AltModifier);
+    QCOMPARE(p->okClicks, 0);
+}
+
+void TestForms::dateOrderOfFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<DateOrder>("order");
+    const auto M = DateOrder::MonthFirst, D = DateOrder::DayFirst;
+    QTest::newRow("American") << "M/d/yy" << M;
+    QTest::newRow("German") << "dd.MM.yy" << D;
+    QTest::newRow("year first") << "yyyy-MM-dd" << M;
+    QTest::newRow("Korean") << "yy. M. d." << M;
+    QTest::newRow("month by name") << "d MMM yyyy" << D;
+    QTest::newRow("quoted d is no field") << "'de' M/d/yy" << M;
+    QTest::newRow("no day or month") << "yyyy" << D;
+}
+
+void TestForms::dateOrderOfFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(DateOrder, order);
+    QCOMPARE(dateOrderOf(format), order);
+}
+
+void TestForms::dateSeparatorOfFormats_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("separator"); // empty: none, so "/" is used
+    QTest::newRow("point") << "dd.MM.yy" << ".";
+    QTest::newRow("slash") << "M/d/yy" << "/";
+    QTest::newRow("dash") << "yyyy-MM-dd" << "-";
+    QTest::newRow("right-to-left marks") << QString::fromUtf8("d\u200F/M\u200F/yyyy") << "/";
+    QTest::newRow("left-to-right marks") << QString::fromUtf8("\u200Ed\u200E.M.yyyy") << ".";
+    QTest::newRow("a mark before the fields") << "(d/M/y)" << "/";
+    QTest::newRow("blank then point") << "yyyy. MM. dd." << ".";
+    QTest::newRow("thin spaces around") << QString::fromUtf8("dd\u2009/\u2009MM\u2009/\u2009yyyy") << "/";
+    QTest::newRow("quoted word after") << QString::fromUtf8("d.MM.yy '\u0433'.") << ".";
+    QTest::newRow("quoted word between") << QString::fromUtf8("d' de 'M/yy") << "/";
+    QTest::newRow("month by name") << "d MMM yyyy" << "";
+    QTest::newRow("no-break spaces only") << QString::fromUtf8("d\u00A0MMM\u00A0yyyy") << "";
+    QTest::newRow("a mark after the fields only") << "d MMM yyyy." << "";
+    QTest::newRow("ideographs between") << QString::fromUtf8("yyyy\u5E74M\u6708d\u65E5") << "";
+    QTest::newRow("no fields") << "---" << "";
+}
+
+void TestForms::dateSeparatorOfFormats()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, separator);
+    QCOMPARE(dateSeparatorOf(format), separator);
+}
+
+void TestForms::dateLocaleOfNamedLocales_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<DateOrder>("order");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("groupSeparator");
+    const auto M = DateOrder::MonthFirst, D = DateOrder::DayFirst;
+    QTest::newRow("en_US") << "en_US" << M << "/" << "." << ",";
+    QTest::newRow("de_DE") << "de_DE" << D << "." << "," << ".";
+    QTest::newRow("ar_EG") << "ar_EG" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
+    QTest::newRow("ar_SA") << "ar_SA" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
+    QTest::newRow("C") << "C" << D << "/" << "." << ",";
+}
+
+void TestForms::dateLocaleOfNamedLocales()
+{
+    QFETCH(QString, name);
+    QFETCH(DateOrder, order);
+    QFETCH(QString, separator);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, groupSeparator);
+    const DateLocale locale = dateLocaleOf(QLocale(name));
+    QCOMPARE(locale.order, order);
+    QCOMPARE(QString::fromStdString(locale.dateSeparator), separator);
+    QCOMPARE(QString::fromStdString(locale.decimalPoint), decimalPoint);
+    QCOMPARE(QString::fromStdString(locale.groupSeparator), groupSeparator);
+}
+
+void TestForms::clickIntoABox_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("selected"); // what the box has selected afterwards
+    QTest::newRow("the click that gives the focus selects all") << "focusing click" << "12/12/1999";
+    QTest::newRow("a click in the focused box places the cursor") << "second click" << "";
+    QTest::newRow("a drag on the focusing click selects what it covers") << "focusing drag" << "12/12";
+    QTest::newRow("a focusing middle click selects nothing") << "focusing middle click" << "";
+    // The window manager activates the window, which gives the box its focus back, just
+    // before the click that activated it arrives.
+    QTest::newRow("a click that activates the window selects all") << "activating click" << "12/12/1999";
+}
+
+void TestForms::clickIntoABox()
+{
+    QFETCH(QString, gesture);
+    QFETCH(QString, selected);
+    Harness h;
+    Probe *p = h.showActive<Probe>();
+    p->box->setText(QStringLiteral("12/12/1999"));
+    p->ok->setFocus();
+    QCOMPARE(QApplication::focusWidget(), p->ok);
+    int gotFocus = p->gotFocus;
+    // Where the cursor stands before the text and after "12/12", by the box's own layout.
+    const auto cursorPoint = [p](int position) {
+        p->box->setCursorPosition(position);
+        return p->box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    };
+    const QPoint start = cursorPoint(0), afterDay = cursorPoint(5);
+    p->box->setCursorPosition(0);
+    if (gesture == QLatin1String("focusing click")) {
+        QTest::mouseClick(p->box, Qt::LeftButton, {}, QPoint(30, start.y()));
+    } else if (gesture == QLatin1String("second click")) {
+        QTest::mouseClick(p->box, Qt::LeftButton, {}, QPoint(30, start.y()));
+        QCOMPARE(p->box->selectedText(), p->box->text());
+        QTest::qWait(QApplication::doubleClickInterval() + 50); // not a double click
+        QTest::mouseClick(p->box, Qt::LeftButton, {}, QPoint(30, start.y()));
+        QVERIFY(p->box->cursorPosition() > 0 && p->box->cursorPosition() < 10);
+    } else if (gesture == QLatin1String("focusing drag")) {
+        QTest::mousePress(p->box, Qt::LeftButton, {}, start);
+        QTest::mouseMove(p->box, afterDay);
+        QTest::mouseRelease(p->box, Qt::LeftButton, {}, afterDay);
+    } else if (gesture == QLatin1String("activating click")) {
+        p->box->setFocus();
+        p->box->setCursorPosition(3);
+        Second *other = h.showActive<Second>();
+        QVERIFY(!p->isActiveWindow() && other->isActiveWindow());
+        gotFocus = p->gotFocus;
+        p->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p));
+        p->box->deselect(); // what the focus selected: the click must select it again
+        QTest::mouseClick(p->box, Qt::LeftButton, {}, QPoint(30, start.y()));
+    } else {
+        QTest::mouseClick(p->box, Qt::MiddleButton, {}, QPoint(30, start.y()));
     }
-    QCOMPARE(p->okClicks, 3);
-    // Enter on a focused command button presses that button.
-    p->other->setFocus();
-    pressEnter(p->other);
-    QTest::keyClick(p->other, Qt::Key_Enter);
-    QCOMPARE(p->otherClicks, 2);
-    QCOMPARE(p->okClicks, 3);
+    QCOMPARE(QApplication::focusWidget(), p->box);
+    QCOMPARE(p->gotFocus, gotFocus + 1);
+    QCOMPARE(p->box->selectedText(), selected);
+    QCOMPARE(p->box->text(), QStringLiteral("12/12/1999"));
+}
+
+void TestForms::pasteIsStripped_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("before"); // the box's text, all of it selected
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const struct {
+        const char *row, *before, *pasted, *after;
+    } rows[] = {
+        { "a leading blank", "", " 12/12/1999", "12/12/1999" },
+        { "two leading blanks", "", "  12/12/1999", "12/12/1999" },
+        { "line breaks around", "", "\r\n12/12/1999\r\n", "12/12/1999" },
+        { "a tab and a blank", "", "\t12/12/1999 ", "12/12/1999" },
+        { "longer than the box", "", " 12/12/1999 and more", "12/12/1999" },
+        { "over the selected text", "01/01/2000", " 12/12/1999", "12/12/1999" },
+        { "blanks only", "", "  \n", "" },
+    };
+    for (const char *path : { "Ctrl+V", "Shift+Insert", "context menu", "drop" }) {
+        for (const auto &r : rows) {
+            if (QByteArray(path) == "drop" && *r.before)
+                continue; // a drop inserts where it lands and replaces nothing
+            QTest::addRow("%s, %s", path, r.row) << path << r.before << r.pasted << r.after;
+        }
+    }
+}
+
+void TestForms::pasteIsStripped()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    Harness h;
+    Probe *p = h.showActive<Probe>();
+    p->box->setMaxLength(10);
+    p->box->setText(before);
+    p->box->setFocus();
+    SelectAllText(p->box);
+    QGuiApplication::clipboard()->setText(pasted);
+    if (path == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(p->box, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == QLatin1String("Shift+Insert")) {
+        QTest::keyClick(p->box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (path == QLatin1String("context menu")) {
+        std::unique_ptr<QMenu> menu(p->box->createContextMenu());
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [](QAction *a) { return a->text().startsWith(QLatin1String("&Paste")); });
+        QVERIFY(paste != actions.end());
+        QVERIFY((*paste)->isEnabled());
+        (*paste)->trigger();
+    } else {
+        QMimeData data;
+        data.setText(pasted);
+        const QPointF at(2, p->box->height() / 2);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(p->box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(p->box, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(data.text(), pasted); // the dragged data itself is left alone
+    }
+    QCOMPARE(p->box->text(), after);
+    QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
+}
+
+void TestForms::typingIsNotStripped()
+{
+    Harness h;
+    Probe *p = h.showActive<Probe>();
+    p->box->setMaxLength(10);
+    p->box->setFocus();
+    QTest::keyClicks(p->box, QStringLiteral(" 12/12/1999"));
+    QCOMPARE(p->box->text(), QStringLiteral(" 12/12/199"));
 }
 
 void TestForms::escapeDoesNothing()

@@ -79,6 +79,14 @@ void TestHowMuch::breakdowns_data()
         "12 months 0 weeks and 0 days left", "1 years 0 months 0 weeks and 0 days left");
     row("backwards over years", "03/15/2005", "01/10/1990", "-5543 days left", "-791 weeks and -6 days left",
         "-182 months 0 weeks and -5 days left", "-15 years -2 months 0 weeks and -5 days left");
+    // Backward spans are counted from the first date too: the most whole months it can go
+    // back without passing the second, then the days; a month back from 31 May is 30 April.
+    row("back to a shorter month's end", "05/31/1999", "04/30/1999", "-31 days left", "-4 weeks and -3 days left",
+        "-1 months 0 weeks and 0 days left", "0 years -1 months 0 weeks and 0 days left");
+    row("back to a leap day", "03/31/2000", "02/29/2000", "-31 days left", "-4 weeks and -3 days left",
+        "-1 months 0 weeks and 0 days left", "0 years -1 months 0 weeks and 0 days left");
+    row("back over a year end", "05/03/7799", "08/13/7798", "-263 days left", "-37 weeks and -4 days left",
+        "-8 months -3 weeks and 0 days left", "0 years -8 months -3 weeks and 0 days left");
     row("whole range", "01/01/0100", "12/31/9999", "3615899 days left", "516557 weeks and 0 days left",
         "118799 months 4 weeks and 2 days left", "9899 years 11 months 4 weeks and 2 days left");
 }

@@ -95,7 +95,7 @@ void TestProperties::writtenDatesReadBack()
         const Fields f = randomFields(rng);
         const int p = int(rng() % 2);
         const DateOrder order = p == 0 ? DateOrder::MonthFirst : DateOrder::DayFirst;
-        const DateLocale locale { order, separators[rng() % 4], "." };
+        const DateLocale locale { order, separators[rng() % 4], ".", "" };
         const std::string text = rtcVarFromFormatVar(civil(f), patterns[p], locale);
         char expected[16];
         std::snprintf(expected, sizeof expected, "%02d%s%02d%s%04d",

@@ -1,7 +1,6 @@
 // Whole-range properties of the span breakdown, and the agreement of the two windows
 // that use it: How Much Left's breakdown, moved onto the first date by When Will It Be,
-// gives the second date. A backward span is the forward one negated, so there the
-// second date moved by the parts' sizes gives the first.
+// gives the second date, forward and backward alike.
 
 #include "app/settings.h"
 #include "civil.h"
@@ -56,23 +55,23 @@ void TestSpan::partsDescribeTheSpan()
     constexpr int Pairs = 100000;
     for (int i = 0; i < Pairs; ++i) {
         CivilTime a = randomDate(rng), b = randomDate(rng);
-        if (i % 3 == 0) // many short spans too, where month ends matter most
-            b = a + std::chrono::days { std::int64_t(rng() % 120) };
+        if (i % 3 == 0) // many short spans too, both ways, where month ends matter most
+            b = a + std::chrono::days { std::int64_t(rng() % 241) - 120 };
         if (!inSupportedRange(b))
             continue;
-        const Span forward = spanBetween(std::min(a, b), std::max(a, b));
         const Span s = spanBetween(a, b);
-        const CivilTime lo = std::min(a, b), hi = std::max(a, b);
-        const std::chrono::year_month_day ylo { floor<std::chrono::days>(lo) }, yhi { floor<std::chrono::days>(hi) };
-        const std::int64_t days = daysFromCivil(int(yhi.year()), int(unsigned(yhi.month())), int(unsigned(yhi.day())))
-                - daysFromCivil(int(ylo.year()), int(unsigned(ylo.month())), int(unsigned(ylo.day())));
-        const auto moved = rtcDateAdd(Interval::Month, double(forward.months), lo);
-        const auto further = rtcDateAdd(Interval::Month, double(forward.months + 1), lo);
-        const bool ok = forward.days == days && forward.months >= 0 && forward.restDays >= 0
-                && forward.restDays / 7 <= 4 && moved && *moved <= hi && (!further || *further > hi)
-                && *moved + std::chrono::days { forward.restDays } == hi
-                && (a <= b ? s.days == forward.days && s.months == forward.months && s.restDays == forward.restDays
-                           : s.days == -forward.days && s.months == -forward.months && s.restDays == -forward.restDays);
+        const std::chrono::year_month_day ya { floor<std::chrono::days>(a) }, yb { floor<std::chrono::days>(b) };
+        const std::int64_t days = daysFromCivil(int(yb.year()), int(unsigned(yb.month())), int(unsigned(yb.day())))
+                - daysFromCivil(int(ya.year()), int(unsigned(ya.month())), int(unsigned(ya.day())));
+        // The months go from a towards b as far as they can without passing it; the days
+        // make up the rest, in the same direction.
+        const int sign = b < a ? -1 : 1;
+        const auto moved = rtcDateAdd(Interval::Month, double(s.months), a);
+        const auto further = rtcDateAdd(Interval::Month, double(s.months + sign), a);
+        const bool notPast = moved && (sign > 0 ? *moved <= b : *moved >= b);
+        const bool furtherPasses = !further || (sign > 0 ? *further > b : *further < b);
+        const bool ok = s.days == days && s.months * sign >= 0 && s.restDays * sign >= 0 && s.restDays * sign < 31
+                && notPast && furtherPasses && *moved + std::chrono::days { s.restDays } == b;
         if (!ok)
             QFAIL(qPrintable(QStringLiteral("pair %1: %2 to %3").arg(i).arg(civilText(a), civilText(b))));
     }
@@ -84,6 +83,7 @@ void TestSpan::windowsAgree()
     const DateStyle american = ResolveDateStyle(true, true);
     const QRegularExpression parts(QStringLiteral("^(-?\\d+) years (-?\\d+) months (-?\\d+) weeks and (-?\\d+) days left$"));
     constexpr int Pairs = 5000;
+    int backward = 0;
     for (int i = 0; i < Pairs; ++i) {
         const QString a = written(randomDate(rng));
         const QString b = written(i % 2 ? randomDate(rng) : *TextToDate(a.toStdString(), DateOrder::MonthFirst, monthFirstLocale()) + std::chrono::days { std::int64_t(rng() % 800) - 400 });
@@ -93,16 +93,14 @@ void TestSpan::windowsAgree()
         QVERIFY(m.hasMatch());
         const qint64 months = m.captured(1).toLongLong() * 12 + m.captured(2).toLongLong();
         const qint64 days = m.captured(3).toLongLong() * 7 + m.captured(4).toLongLong();
-        const bool backward = months < 0 || days < 0;
-        const QString from = backward ? b : a, to = backward ? a : b;
-        const int sign = backward ? -1 : 1;
-        const QString step =
-                movedDateCaption(Interval::Month, QString::number(sign * months), from, american, monthFirstLocale());
-        const QString end =
-                movedDateCaption(Interval::Day, QString::number(sign * days), step, american, monthFirstLocale());
-        if (end != to)
+        backward += months < 0 || days < 0;
+        // The first date moved by the months, then by the days, in When Will It Be.
+        const QString step = movedDateCaption(Interval::Month, QString::number(months), a, american, monthFirstLocale());
+        const QString end = movedDateCaption(Interval::Day, QString::number(days), step, american, monthFirstLocale());
+        if (end != b)
             QFAIL(qPrintable(QStringLiteral("%1 to %2: %3 gives %4").arg(a, b, m.captured(0), end)));
     }
+    QVERIFY(backward > Pairs / 4); // the backward pairs were tried, not passed over
 }
 
 QTEST_GUILESS_MAIN(TestSpan)

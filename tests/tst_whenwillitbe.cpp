@@ -26,7 +26,10 @@ private slots:
     void load_data();
     void load();
     void okWithNoUnitKeepsTheCaption();
+    void enterInEitherBox_data();
     void enterInEitherBox();
+    void countsAsTheLocaleWritesThem_data();
+    void countsAsTheLocaleWritesThem();
     void focusAndSelection();
     void badInput_data();
     void badInput();
@@ -158,21 +161,60 @@ void TestWhenWillItBe::okWithNoUnitKeepsTheCaption()
     QCOMPARE(w->Sol->text(), QStringLiteral("03/21/2000"));
 }
 
+void TestWhenWillItBe::enterInEitherBox_data()
+{
+    QTest::addColumn<EnterKey>("key");
+    QTest::newRow("Return") << EnterKey::Return;
+    QTest::newRow("keypad Enter") << EnterKey::Keypad;
+}
+
 void TestWhenWillItBe::enterInEitherBox()
 {
+    QFETCH(EnterKey, key);
     Harness h;
     WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
     w->OptionW->click();
     w->Text1[0]->setFocus();
     w->Text1[0]->setText(QStringLiteral("1"));
-    pressEnter(w->Text1[0]);
+    pressEnter(w->Text1[0], key);
     QCOMPARE(w->Sol->text(), QStringLiteral("12/19/1999"));
     QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
     w->Text1[1]->setFocus();
     w->Text1[1]->setText(QStringLiteral("01/01/2000"));
-    pressEnter(w->Text1[1]);
+    pressEnter(w->Text1[1], key);
     QCOMPARE(w->Sol->text(), QStringLiteral("01/08/2000"));
     QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
+}
+
+void TestWhenWillItBe::countsAsTheLocaleWritesThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("sol");
+    // From 12 December 1999, in the European style.
+    QTest::newRow("de: a thousand") << "de_DE" << "1.000" << "days" << "07.09.2002";
+    QTest::newRow("de: a thousand and a half") << "de_DE" << "1.000,5" << "days" << "07.09.2002";
+    QTest::newRow("de: one and a half") << "de_DE" << "1,5" << "weeks" << "22.12.1999";
+    QTest::newRow("de: a point groups, so 1.5 fits neither") << "de_DE" << "1.5" << "weeks" << "Not a number";
+    QTest::newRow("de: a group of two") << "de_DE" << "1.00" << "days" << "Not a number";
+    QTest::newRow("en: a thousand") << "en_US" << "1,000" << "days" << "07/09/2002";
+    QTest::newRow("en: one and a half") << "en_US" << "1.5" << "weeks" << "22/12/1999";
+    QTest::newRow("en: a comma groups, so 1,5 fits neither") << "en_US" << "1,5" << "weeks" << "Not a number";
+}
+
+void TestWhenWillItBe::countsAsTheLocaleWritesThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, count);
+    QFETCH(QString, unit);
+    QFETCH(QString, sol);
+    Harness h("1999-12-12 10:30:15", dateLocaleOf(QLocale(locale)));
+    h.dir.write(European);
+    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    w->Text1[0]->setText(count);
+    unitOption(w, unit)->click();
+    QCOMPARE(w->Sol->text(), sol);
 }
 
 void TestWhenWillItBe::focusAndSelection()

@@ -16,6 +16,7 @@ private slots:
     void load_data();
     void load();
     void typedDateReadInTheWindowsOrder();
+    void enterRunsOkAndSelectsTheText_data();
     void enterRunsOkAndSelectsTheText();
     void refusedTexts_data();
     void refusedTexts();
@@ -135,21 +136,29 @@ void TestWhichDay::typedDateReadInTheWindowsOrder()
     QCOMPARE(w->Sol->text(), QStringLiteral("Tuesday")); // 7 April, as the window writes it
 }
 
+void TestWhichDay::enterRunsOkAndSelectsTheText_data()
+{
+    QTest::addColumn<EnterKey>("key");
+    QTest::newRow("Return") << EnterKey::Return;
+    QTest::newRow("keypad Enter") << EnterKey::Keypad;
+}
+
 void TestWhichDay::enterRunsOkAndSelectsTheText()
 {
+    QFETCH(EnterKey, key);
     Harness h;
     WhichDayForm *w = h.showActive<WhichDayForm>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
     QTest::keyClicks(w->Text1, QStringLiteral("01/01/2000xyz")); // typed over the selection
     QCOMPARE(w->Text1->text(), QStringLiteral("01/01/2000")); // at most 10 characters
-    pressEnter(w->Text1);
+    pressEnter(w->Text1, key);
     QCOMPARE(w->Sol->text(), QStringLiteral("Saturday"));
     QCOMPARE(QApplication::focusWidget(), w->Text1);
     QCOMPARE(w->Text1->selectionStart(), 0);
     QCOMPARE(w->Text1->selectionLength(), 10);
     // Typing goes straight over the selected date.
     QTest::keyClicks(w->Text1, QStringLiteral("12/12/1999"));
-    pressEnter(w->Text1);
+    pressEnter(w->Text1, key);
     QCOMPARE(w->Sol->text(), QStringLiteral("Sunday"));
 }
 

@@ -14,7 +14,7 @@ QString howMuchCaption(
         return QStringLiteral("Second date: not a date");
 
     const Span s = spanBetween(*a, *b);
-    // Division truncates towards zero, so a backward span gets every part negated.
+    // Division truncates towards zero, so each part has the sign of the span's direction.
     const auto weeksAndDays = [](std::int64_t days) {
         return numberText(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + numberText(days % 7)
             + QLatin1String(" days left");

@@ -2,18 +2,16 @@
 
 Span spanBetween(CivilTime first, CivilTime second)
 {
-    if (second < first) {
-        const Span back = spanBetween(second, first);
-        return { -back.days, -back.months, -back.restDays };
-    }
     Span s;
     s.days = rtcDateDiff(Interval::Day, first, second);
-    // The month starts passed is the most the months can be; one fewer when moving that
-    // far overshoots (the first date's day lies later in its month than the second's).
+    // The month starts passed is the most the months can be; one fewer (towards zero)
+    // when moving that far passes the second date, which happens when the first date's
+    // day lies beyond the second's in the direction of travel.
+    const bool backward = second < first;
     std::int64_t months = rtcDateDiff(Interval::Month, first, second);
     auto moved = rtcDateAdd(Interval::Month, double(months), first);
-    if (!moved || *moved > second) {
-        --months;
+    if (!moved || (backward ? *moved < second : *moved > second)) {
+        months += backward ? 1 : -1;
         moved = rtcDateAdd(Interval::Month, double(months), first);
     }
     s.months = months;
