@@ -19,6 +19,9 @@
 //    on the selected option raises Click again, so a result can be refreshed.
 //  - Enter activates the focused command button, and otherwise the window's default
 //    button. Escape does nothing: no window has a cancel button.
+//  - A screen reader finds every control by what it is: an option is a radio button, a
+//    label that a click acts on offers that click as its Press action, and a result
+//    label has each new caption spoken wherever the keyboard focus is.
 
 #include "calendar.h"
 
@@ -203,13 +206,23 @@ class Label : public QLabel
     Q_OBJECT
 public:
     Label(const QString &caption, QWidget *parent);
+    // A label that a click acts on: a screen reader offers the click as the label's Press
+    // action, described by pressDescription ("Refreshes the countdown"). The label still
+    // never takes the focus.
+    Label(const QString &caption, QWidget *parent, const QString &pressDescription);
 
     void setCaption(const QString &caption);
 
     // Makes this a result label: a caption too wide for it is shown in a smaller size of
-    // its font rather than cut off, and its text can be selected with the mouse and
-    // copied (the label still never takes the focus).
+    // its font rather than cut off, its text can be selected with the mouse and copied
+    // (the label still never takes the focus), and its captions are announced.
     void showsResults();
+
+    // Each caption written while the window is shown is spoken by a screen reader, even
+    // when it is the caption already shown, without the focus leaving where it is.
+    void announcesCaptions();
+
+    QString pressDescription() const { return pressDescription_; }
 
 signals:
     void Click();
@@ -221,7 +234,9 @@ private:
     void fit();
 
     QFont designFont_;
+    QString pressDescription_;
     bool shrinkToFit_ = false;
+    bool announces_ = false;
 };
 
 class CommandButton : public QPushButton
@@ -307,6 +322,10 @@ public:
 
 // Selects the whole text of box.
 void SelectAllText(TextBox *box);
+
+// Has a screen reader speak text now, on behalf of source, wherever the focus is. Without
+// an accessibility bus it does nothing.
+void announce(QWidget *source, const QString &text);
 
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads
