@@ -29,6 +29,7 @@ DATE = re.compile(r"\d\d/\d\d/\d{4}")
 PRESS = ["Press", "SetFocus"]
 TOGGLE = ["Toggle", "SetFocus"]
 HIDDEN_OPTION = ["Toggle"]  # out of sight and out of the keyboard's reach
+CHECK = (["Toggle", "SetFocus"], ["Toggle", "Press", "SetFocus"])  # Qt 6.8 offers Press too
 
 # Each window's controls as the bus shows them, in the order it gives them: role, name
 # (text, or a pattern for what the clock decides), description (the tooltip), actions.
@@ -40,7 +41,7 @@ WINDOWS = {
         ("PUSH_BUTTON", "HowMuchLeft", "Calculate the difference between to given dates", PRESS),
         ("PUSH_BUTTON", "When Will It Be", "Calculate the date when given a difference and a date", PRESS),
         ("PUSH_BUTTON", "Which Day", "Calculate the day of the week of a given date", PRESS),
-        ("CHECK_BOX", "Shut up this screen when any button is pressed", "Check it if you want it to shut up", TOGGLE),
+        ("CHECK_BOX", "Shut up this screen when any button is pressed", "Check it if you want it to shut up", CHECK),
         ("PUSH_BUTTON", "Exit", "Close all windows", PRESS),
         ("PUSH_BUTTON", "Close", "Close current window", PRESS),
         ("RADIO_BUTTON", "mm/dd/yyyy", "ex : 01.13.1991", TOGGLE),
@@ -122,7 +123,9 @@ def check_controls(w):
         check(c.getRole() == getattr(sr.pyatspi, "ROLE_" + role), f"{what} has role {c.getRoleName()}, not {role}")
         check(matches(name, c.name), f"{what} is not named {name!r}")
         check(c.description == description, f"{what} has description {c.description!r}, not {description!r}")
-        check([n for n, _ in sr.actions(c)] == action_names, f"{what} has actions {sr.actions(c)}, not {action_names}")
+        names = [n for n, _ in sr.actions(c)]
+        check(names in action_names if isinstance(action_names, tuple) else names == action_names,
+              f"{what} has actions {sr.actions(c)}, not {action_names}")
         if action_names == HIDDEN_OPTION:
             check(sr.pyatspi.STATE_SHOWING not in sr.states(c), f"{what} is shown")
     return found
