@@ -160,7 +160,8 @@ class Session:
                 f.write(config)
         env = dict(self.env, QT_QPA_PLATFORM="xcb")
         env.update(extra_env or {})
-        self.program = self.spawn("program", [path], log=self.program_log, env=env, cwd=self.workdir)
+        self.program = self.spawn("program", [os.path.abspath(path)], log=self.program_log, env=env,
+                                  cwd=self.workdir)
         return self.program
 
     def program_output(self):
