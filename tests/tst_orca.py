@@ -32,7 +32,8 @@ class OrcaSpeech:
     """What Orca says, line by line as it says it. Its debug file is a terminal, which
     Orca writes line by line, so each utterance can be waited for."""
 
-    PATTERN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{[^{}]*\})?\s*$")
+    # "SPEECH OUTPUT: 'text'", then (Orca 43) {'established': False} or (Orca 48) the voice.
+    PATTERN = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\s*\{.*\})?\s*$")
 
     def __init__(self, session):
         # The terminal stays open here too: a terminal that no one holds reads as ended.
