@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-sanitize fuzz bench screenshots install package clean
+.PHONY: all deps build run test test-orca test-sanitize fuzz bench screenshots install package clean
 
 all: build
 
@@ -20,6 +20,12 @@ run: build
 
 test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Orca, run headless, as a user hears Kalvori. Orca keeps one instance per user and stops
+# any other when it starts, so this check runs alone rather than among the parallel tests.
+test-orca: build
+	@scripts/install-deps orca
+	/usr/bin/python3 tests/tst_orca.py $(BUILD)/kalvori
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the first
 # report fails the test that caused it.

@@ -63,7 +63,9 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     Frame2 = place(new Frame(QStringLiteral("Millenium Clock"), this), "Frame2", 120, 2520, 5055, 615);
     setBackColor(Frame2, Grey);
     setForeColor(Frame2, Navy);
-    Milabel = place(new Label(QStringLiteral("Label2"), Frame2), "Milabel", 120, 240, 4815, 255);
+    Milabel = place(new Label(QStringLiteral("Label2"), Frame2, QStringLiteral("Refreshes the countdown")), "Milabel",
+        120, 240, 4815, 255);
+    Milabel->announcesCaptions();
     setBackColor(Milabel, Grey);
     setForeColor(Milabel, Red);
     Milabel->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "forms.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -335,19 +337,143 @@ void Form::closeEvent(QCloseEvent *event)
         runtime_.unload(this);
 }
 
+// What a screen reader finds
+
+namespace {
+
+// A label that a click acts on, as a screen reader sees it: a label like any other (named
+// by its caption, read-only, never focused) with one action, Press, that clicks it.
+class PressableLabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit PressableLabelAccessible(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) { }
+
+    Label *label() const { return static_cast<Label *>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList { pressAction() } + QAccessibleWidget::actionNames();
+    }
+
+    QString localizedActionDescription(const QString &action) const override
+    {
+        if (action == pressAction())
+            return label()->pressDescription();
+        return QAccessibleWidget::localizedActionDescription(action);
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            emit label()->Click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt 6.8 the toolkit has no announcements. Orca speaks an object of the
+// notification role each time it is shown, so each window has one, out of sight and out
+// of the focus chain, named by the text to be spoken and shown anew for each.
+class Notice : public QWidget
+{
+public:
+    explicit Notice(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+#endif
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Label")) {
+        auto *label = qobject_cast<Label *>(object);
+        if (label && !label->pressDescription().isEmpty())
+            return new PressableLabelAccessible(label);
+    }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    if (auto *notice = dynamic_cast<Notice *>(object))
+        return new QAccessibleWidget(notice, QAccessible::Notification);
+#endif
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+void announce(QWidget *source, const QString &text)
+{
+    if (!QAccessible::isActive())
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    installAccessibleFactory();
+    QWidget *window = source->window();
+    Notice *notice = nullptr;
+    for (QObject *child : window->children()) {
+        if ((notice = dynamic_cast<Notice *>(child)))
+            break;
+    }
+    if (!notice)
+        notice = new Notice(window);
+    notice->hide();
+    notice->setAccessibleName(text);
+    notice->show();
+#endif
+}
+
 // Controls
 
-Label::Label(const QString &caption, QWidget *parent) : QLabel(caption, parent)
+Label::Label(const QString &caption, QWidget *parent) : Label(caption, parent, QString())
+{ }
+
+Label::Label(const QString &caption, QWidget *parent, const QString &pressDescription)
+    : QLabel(parent), pressDescription_(pressDescription)
 {
+    // The caption is set only now, when the label is a Label: with a screen reader
+    // listening, setting it makes the toolkit build the label's accessible interface,
+    // which is kept for the label's life.
+    if (!pressDescription_.isEmpty())
+        installAccessibleFactory();
+    setText(caption);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void Label::setCaption(const QString &caption)
 {
-    // QLabel tells screen readers of the new text, its accessible name.
+    // QLabel tells screen readers of the new text, its accessible name; a listener is told
+    // of a name change only for the object it is at, so the caption is announced too.
     setText(caption);
     if (shrinkToFit_)
         fit();
+    if (announces_ && isVisible())
+        announce(this, caption);
 }
 
 void Label::showsResults()
@@ -358,6 +484,7 @@ void Label::showsResults()
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::NoFocus);
     offersCopy();
+    announcesCaptions();
 }
 
 void Label::offersCopy()
@@ -388,6 +515,11 @@ void Label::contextMenuEvent(QContextMenuEvent *event)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
+}
+
+void Label::announcesCaptions()
+{
+    announces_ = true;
 }
 
 void Label::fit()
@@ -452,7 +584,9 @@ void CommandButton::wrap()
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
 {
-    setAutoExclusive(false);
+    // The window's group decides which option is selected; auto-exclusive stays on all
+    // the same, as the toolkit calls a checkable button a radio button only then (a
+    // check box otherwise).
     if (auto *form = qobject_cast<Form *>(parent))
         form->optionGroup()->addButton(this);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {

@@ -22,6 +22,9 @@
 //    cancel button.
 //  - Ctrl+C copies the selected part of a result label when the user has selected one
 //    since the last selection in a text box, wherever the focus is in the window.
+//  - A screen reader finds every control by what it is: an option is a radio button, a
+//    label that a click acts on offers that click as its Press action, and a result
+//    label has each new caption spoken wherever the keyboard focus is.
 
 #include "calendar.h"
 
@@ -224,18 +227,28 @@ class Label : public QLabel
     Q_OBJECT
 public:
     Label(const QString &caption, QWidget *parent);
+    // A label that a click acts on: a screen reader offers the click as the label's Press
+    // action, described by pressDescription ("Refreshes the countdown"). The label still
+    // never takes the focus.
+    Label(const QString &caption, QWidget *parent, const QString &pressDescription);
 
     void setCaption(const QString &caption);
 
     // Makes this a result label: a caption too wide for it is shown in a smaller size of
-    // its font rather than cut off, and its text can be selected with the mouse and
-    // copied (the label still never takes the focus).
+    // its font rather than cut off, its text can be selected with the mouse and copied
+    // (the label still never takes the focus), and its captions are announced.
     void showsResults();
 
     // A right click offers Copy: of the selected part of the caption, or of all of it.
     void offersCopy();
     // The menu a right click opens, or null when the label offers none.
     QMenu *createContextMenu();
+
+    // Each caption written while the window is shown is spoken by a screen reader, even
+    // when it is the caption already shown, without the focus leaving where it is.
+    void announcesCaptions();
+
+    QString pressDescription() const { return pressDescription_; }
 
 signals:
     void Click();
@@ -248,8 +261,10 @@ private:
     void fit();
 
     QFont designFont_;
+    QString pressDescription_;
     bool shrinkToFit_ = false;
     bool offersCopy_ = false;
+    bool announces_ = false;
 };
 
 class CommandButton : public QPushButton
@@ -360,6 +375,10 @@ void SelectAllText(TextBox *box);
 // Copies the selected part of a result label in window to the clipboard; false when no
 // result there has a selection.
 bool copySelectedResult(QWidget *window);
+
+// Has a screen reader speak text now, on behalf of source, wherever the focus is. Without
+// an accessibility bus it does nothing.
+void announce(QWidget *source, const QString &text);
 
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads

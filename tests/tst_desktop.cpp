@@ -1,7 +1,7 @@
-// Kalvori as a desktop application: what it tells the desktop about itself, and what a
-// screen reader finds in each window.
+// Kalvori as a desktop application: what it tells the desktop about itself, and a result
+// selected with the mouse while the focus stays where it is. What a screen reader finds in
+// each window is tested over the real accessibility bus (tst_atspi.py).
 
-#include "about/aboutform.h"
 #include "app/application.h"
 #include "app/form1.h"
 #include "harness.h"
@@ -9,8 +9,6 @@
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
-#include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -19,23 +17,6 @@
 #include <memory>
 
 namespace {
-
-QString accessibleName(QWidget *w)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
-
-// The controls that Tab reaches, in order, starting from the first.
-QList<QWidget *> focusChain(QWidget *window)
-{
-    QList<QWidget *> chain;
-    QWidget *w = window->nextInFocusChain();
-    for (int guard = 0; guard < 100 && w != window; ++guard, w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled())
-            chain << w;
-    return chain;
-}
 
 // Drags the mouse over a label from x = from to x = to, as a user selects its text.
 void dragOver(QWidget *label, int from, int to)
@@ -63,16 +44,11 @@ class TestDesktop : public QObject
     Q_OBJECT
 private slots:
     void describesItself();
-    void everyControlHasAName_data();
-    void everyControlHasAName();
-    void textBoxNames();
-    void resultsAreReadByTheirCaption();
     void resultsCanBeSelectedWithoutTakingFocus();
     void ctrlCCopiesTheLatestSelection_data();
     void ctrlCCopiesTheLatestSelection();
     void rightClickOnAResultOffersCopy();
     void countdownIsCopiedWhole();
-    void accessibleActionsRunTheHandlers();
 };
 
 void TestDesktop::describesItself()
@@ -83,64 +59,6 @@ void TestDesktop::describesItself()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Kalvori"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
-}
-
-void TestDesktop::everyControlHasAName_data()
-{
-    QTest::addColumn<int>("window");
-    QTest::newRow("main") << 0;
-    QTest::newRow("Which Day") << 1;
-    QTest::newRow("How Much Left") << 2;
-    QTest::newRow("When Will It Be") << 3;
-    QTest::newRow("About") << 4;
-}
-
-void TestDesktop::everyControlHasAName()
-{
-    QFETCH(int, window);
-    Harness h;
-    Form *f = nullptr;
-    switch (window) {
-    case 0: f = h.runtime.show<Form1>(); break;
-    case 1: f = h.runtime.show<WhichDayForm>(); break;
-    case 2: f = h.runtime.show<HowMuch>(); break;
-    case 3: f = h.runtime.show<WhenWillItBeForm>(); break;
-    default: f = h.runtime.show<AboutForm>(); break;
-    }
-    const auto chain = focusChain(f);
-    QVERIFY(chain.size() >= 2);
-    for (QWidget *w : chain)
-        QVERIFY2(!accessibleName(w).isEmpty(), qPrintable(w->objectName() + " has no accessible name"));
-    // Buttons and labels are named by their captions.
-    for (CommandButton *b : f->findChildren<CommandButton *>())
-        QCOMPARE(accessibleName(b), b->Caption());
-    for (Label *l : f->findChildren<Label *>())
-        QCOMPARE(accessibleName(l), l->text());
-}
-
-void TestDesktop::textBoxNames()
-{
-    Harness h;
-    QCOMPARE(accessibleName(h.runtime.show<WhichDayForm>()->Text1), QStringLiteral("Date"));
-    HowMuch *howMuch = h.runtime.show<HowMuch>();
-    QCOMPARE(accessibleName(howMuch->Text1[0]), QStringLiteral("First date"));
-    QCOMPARE(accessibleName(howMuch->Text1[1]), QStringLiteral("Second date"));
-    WhenWillItBeForm *when = h.runtime.show<WhenWillItBeForm>();
-    QCOMPARE(accessibleName(when->Text1[1]), QStringLiteral("Date"));
-    QCOMPARE(accessibleName(when->Text1[0]), QStringLiteral("Count"));
-    QCOMPARE(accessibleName(h.runtime.show<AboutForm>()->Text1), QStringLiteral("Addresses"));
-}
-
-void TestDesktop::resultsAreReadByTheirCaption()
-{
-    Harness h;
-    h.dir.write("0\r\n#TRUE#\r\n");
-    HowMuch *w = h.runtime.show<HowMuch>();
-    w->OptionW->click();
-    QCOMPARE(accessibleName(w->Sol), QStringLiteral("2 weeks and 6 days left"));
-    QVERIFY(w->Sol->accessibleName().isEmpty()); // so QLabel announces each new caption
-    w->OptionD->click();
-    QCOMPARE(accessibleName(w->Sol), QStringLiteral("20 days left"));
 }
 
 void TestDesktop::resultsCanBeSelectedWithoutTakingFocus()
@@ -247,30 +165,6 @@ void TestDesktop::countdownIsCopiedWhole()
     menu->actions().first()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), f->Milabel->text());
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
-}
-
-void TestDesktop::accessibleActionsRunTheHandlers()
-{
-    Harness h;
-    h.dir.write("0\r\n#TRUE#\r\n");
-    Form1 *main = h.runtime.start<Form1>();
-    QAccessibleActionInterface *press = QAccessible::queryAccessibleInterface(main->HowMuchLeftButton)->actionInterface();
-    QVERIFY(press);
-    press->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(h.runtime.loaded<HowMuch>());
-    HowMuch *w = h.runtime.loaded<HowMuch>();
-
-    QAccessibleActionInterface *option = QAccessible::queryAccessibleInterface(w->OptionY)->actionInterface();
-    QVERIFY(option);
-    const QStringList actions = option->actionNames();
-    QVERIFY(!actions.isEmpty());
-    option->doAction(actions.first());
-    QTRY_COMPARE(w->Sol->text(), QStringLiteral("0 years 0 months 2 weeks and 6 days left"));
-    QVERIFY(w->OptionY->Value());
-
-    QAccessibleActionInterface *close = QAccessible::queryAccessibleInterface(w->CloseButton)->actionInterface();
-    close->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_VERIFY(!h.runtime.loaded<HowMuch>());
 }
 
 QTEST_MAIN(TestDesktop)

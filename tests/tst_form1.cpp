@@ -8,6 +8,8 @@
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -329,6 +331,13 @@ void TestForm1::countdown()
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
     QTest::mouseClick(f->Milabel, Qt::LeftButton);
     QCOMPARE(f->Milabel->text(), QStringLiteral("-1 days 13 hours 29 minutes 44 seconds left"));
+    // A screen reader's Press on the label is the same click; the label still takes no focus.
+    h.clock.set(at("2000-01-01 10:30:17"));
+    QAccessibleInterface *label = QAccessible::queryAccessibleInterface(f->Milabel);
+    QCOMPARE(label->actionInterface()->actionNames(), QStringList { QAccessibleActionInterface::pressAction() });
+    label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f->Milabel->text(), QStringLiteral("-1 days 13 hours 29 minutes 42 seconds left"));
+    QCOMPARE(f->Milabel->focusPolicy(), Qt::NoFocus);
 }
 
 void TestForm1::unwritableFileWarnsOnce()

@@ -1,0 +1,331 @@
+#!/usr/bin/python3
+"""Kalvori as a screen reader finds it, over the real AT-SPI bus: the program runs under
+Xvfb with a D-Bus session and an accessibility bus of its own, and this test works
+through the accessibility interface alone, as a screen reader does.
+
+For each window: every control's role, name, description and actions; the options are
+radio buttons; each button's and option's action runs its handler, and a new result
+arrives as a name change of the result label and as an announcement a screen reader
+speaks wherever the focus is. The countdown's Press action brings it up to date.
+
+    tst_atspi.py PROGRAM ANNOUNCEMENTS     ANNOUNCEMENTS: event | notification
+"""
+
+import re
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no caches in the source tree
+import screenreader as sr
+from xsession import Session
+
+PROGRAM, ANNOUNCEMENTS = sys.argv[1], sys.argv[2]
+
+WEEKDAY = re.compile(r"(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day")
+COUNTDOWN = re.compile(r"-?\d+ days -?\d+ hours -?\d+ minutes -?\d+ seconds left")
+DAY_COUNT = re.compile(r"-?\d+ days")
+DATE = re.compile(r"\d\d/\d\d/\d{4}")
+
+PRESS = ["Press", "SetFocus"]
+TOGGLE = ["Toggle", "SetFocus"]
+HIDDEN_OPTION = ["Toggle"]  # out of sight and out of the keyboard's reach
+CHECK = (["Toggle", "SetFocus"], ["Toggle", "Press", "SetFocus"])  # Qt 6.8 offers Press too
+
+# Each window's controls as the bus shows them, in the order it gives them: role, name
+# (text, or a pattern for what the clock decides), description (the tooltip), actions.
+WINDOWS = {
+    "Kalvori 2.0": [
+        ("LABEL", "Kalvori 2.0", "", []),
+        ("PUSH_BUTTON", "About", "kalvori@example.org Please send me some mail !", PRESS),
+        ("PANEL", "What do you want to do ?", "", []),
+        ("PUSH_BUTTON", "HowMuchLeft", "Calculate the difference between to given dates", PRESS),
+        ("PUSH_BUTTON", "When Will It Be", "Calculate the date when given a difference and a date", PRESS),
+        ("PUSH_BUTTON", "Which Day", "Calculate the day of the week of a given date", PRESS),
+        ("CHECK_BOX", "Shut up this screen when any button is pressed", "Check it if you want it to shut up", CHECK),
+        ("PUSH_BUTTON", "Exit", "Close all windows", PRESS),
+        ("PUSH_BUTTON", "Close", "Close current window", PRESS),
+        ("RADIO_BUTTON", "mm/dd/yyyy", "ex : 01.13.1991", TOGGLE),
+        ("RADIO_BUTTON", "dd/mm/yyyy", "ex : 13.01.1991", TOGGLE),
+        ("PANEL", "Millenium Clock", "", []),
+        ("LABEL", COUNTDOWN, "Click here to update the clock", ["Press"]),
+    ],
+    "WhichDay": [
+        ("LABEL", "Enter the date you want to know the day of the week :", "", []),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("LABEL", WEEKDAY, "", []),
+        ("PUSH_BUTTON", "OK", "", PRESS),
+        ("PUSH_BUTTON", "Close", "", PRESS),
+        ("LABEL", "American Style mm/dd/yyyy", "", []),
+        ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
+    ],
+    "How Much Left": [
+        ("TEXT", "First date", "Type the first date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "Second date", "Type the second date as mm/dd/yyyy", ["SetFocus"]),
+        ("PUSH_BUTTON", "OK", "", PRESS),
+        ("RADIO_BUTTON", "days", "", TOGGLE),
+        ("RADIO_BUTTON", "weeks", "", TOGGLE),
+        ("RADIO_BUTTON", "months", "", TOGGLE),
+        ("RADIO_BUTTON", "years", "", TOGGLE),
+        ("PUSH_BUTTON", "Close", "", PRESS),
+        ("LABEL", DAY_COUNT, "", []),
+        ("LABEL", "American Style mm/dd/yyyy", "", []),
+        ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
+    ],
+    "When Will It Be": [
+        ("RADIO_BUTTON", "years", "", TOGGLE),
+        ("RADIO_BUTTON", "months", "", TOGGLE),
+        ("RADIO_BUTTON", "weeks", "", TOGGLE),
+        ("RADIO_BUTTON", "days", "", TOGGLE),
+        ("PUSH_BUTTON", "Close", "", PRESS),
+        ("PUSH_BUTTON", "OK", "", PRESS),
+        ("TEXT", "Count", "Type a number, negative to go back", ["SetFocus"]),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("RADIO_BUTTON", "Option2", "", HIDDEN_OPTION),
+        ("LABEL", DATE, "", []),
+        ("LABEL", "American Style mm/dd/yyyy", "", []),
+    ],
+    "About Kalvori 2.0": [
+        ("LABEL", "Kalvori 2.0 does date calculations: the day of a date, the time between two dates, and the "
+                  "date after a span. Comments and ideas are welcome.", "", []),
+        ("TEXT", "Addresses", "", ["SetFocus"]),
+        ("PUSH_BUTTON", "Back, I'll send you some mail. :-)", "", PRESS),
+    ],
+}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def matches(expected, actual):
+    return expected.fullmatch(actual) is not None if isinstance(expected, re.Pattern) else expected == actual
+
+
+def check_controls(w):
+    """Every control of the window against its row of WINDOWS, and the table a listener
+    hears, printed."""
+    expected = WINDOWS[w.name]
+    found = sr.controls(w)
+    print(f"\n{w.name}")
+    for c in found:
+        names = [f"{n} ({d})" if n == "Press" and d and d != "Triggers the action" else n for n, d in sr.actions(c)]
+        shown = "" if sr.pyatspi.STATE_SHOWING in sr.states(c) else "  [not shown]"
+        print(f"  {c.getRoleName():13} | {c.name!r:60} | {c.description!r} | {', '.join(names)}{shown}")
+    if not check(len(found) == len(expected), f"{w.name}: {len(found)} controls, expected {len(expected)}"):
+        return found
+    for c, (role, name, description, action_names) in zip(found, expected):
+        what = f"{w.name}: {sr.describe(c)}"
+        check(c.getRole() == getattr(sr.pyatspi, "ROLE_" + role), f"{what} has role {c.getRoleName()}, not {role}")
+        check(matches(name, c.name), f"{what} is not named {name!r}")
+        check(c.description == description, f"{what} has description {c.description!r}, not {description!r}")
+        names = [n for n, _ in sr.actions(c)]
+        check(names in action_names if isinstance(action_names, tuple) else names == action_names,
+              f"{what} has actions {sr.actions(c)}, not {action_names}")
+        if action_names == HIDDEN_OPTION:
+            check(sr.pyatspi.STATE_SHOWING not in sr.states(c), f"{what} is shown")
+    return found
+
+
+def announced(ear, mark, text):
+    for kind, source, role, name, detail1, any_data in ear.since(mark):
+        if ANNOUNCEMENTS == "event" and kind.startswith("object:announcement") and any_data == text:
+            return True
+        if (ANNOUNCEMENTS == "notification" and kind.startswith("object:state-changed:showing")
+                and role == sr.pyatspi.ROLE_NOTIFICATION and detail1 == 1 and name == text):
+            return True
+    return False
+
+
+def renamed(ear, mark, label, text):
+    return any(kind.startswith("object:property-change:accessible-name") and source == label and name == text
+               for kind, source, role, name, detail1, any_data in ear.since(mark))
+
+
+def expect_result(ear, label, text, action, what, name_changes=True):
+    """action shows text in label: the name change arrives as an event (when the caption
+    is a new one), and the text is announced."""
+    mark = ear.mark()
+    action()
+    try:
+        sr.wait_until(lambda: announced(ear, mark, text), 5, f"{what}: {text!r} announced")
+        if name_changes:
+            sr.wait_until(lambda: renamed(ear, mark, label, text), 5, f"{what}: {text!r} as the result's new name")
+    except AssertionError as e:
+        check(False, f"{e}; heard {[(k, n, a) for k, _, _, n, _, a in ear.since(mark)]}")
+    check(label.name == text, f"{what}: the result reads {label.name!r}, not {text!r}")
+
+
+def label_matching(w, pattern):
+    labels = [c for c in sr.controls(w) if c.getRole() == sr.pyatspi.ROLE_LABEL and pattern.fullmatch(c.name)]
+    if len(labels) != 1:
+        raise AssertionError(f"{w.name}: {len(labels)} labels reading like {pattern.pattern!r}")
+    return labels[0]
+
+
+def checked(option):
+    return sr.pyatspi.STATE_CHECKED in sr.states(option)
+
+
+def pick(ear, option, result, text, what):
+    expect_result(ear, result, text, lambda: sr.act(option, "Toggle"), what)
+    check(checked(option), f"{what}: {option.name} is not selected")
+
+
+def main_window(app, ear):
+    w = sr.window(app, "Kalvori 2.0")
+    check_controls(w)
+    option1 = sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, "mm/dd/yyyy")
+    option2 = sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, "dd/mm/yyyy")
+    check(checked(option1) and not checked(option2), "main: the stored month-first style is not the option selected")
+
+    # The option pair is one group: picking one clears the other.
+    sr.act(option2, "Toggle")
+    sr.wait_until(lambda: checked(option2) and not checked(option1), 5, "main: dd/mm/yyyy selected alone")
+    sr.act(option1, "Toggle")
+    sr.wait_until(lambda: checked(option1) and not checked(option2), 5, "main: mm/dd/yyyy selected alone")
+    check1 = sr.find(w, sr.pyatspi.ROLE_CHECK_BOX)
+    for state in (True, False):
+        sr.act(check1, "Toggle")
+        sr.wait_until(lambda: checked(check1) == state, 5, f"main: the check box {'ticked' if state else 'clear'}")
+
+    # The countdown: never focused, and brought up to date by its Press action. The
+    # program reads its own clock, so only a change is asserted, across two seconds.
+    countdown = label_matching(w, COUNTDOWN)
+    check(sr.pyatspi.STATE_FOCUSABLE not in sr.states(countdown), "main: the countdown can take the focus")
+    check(sr.actions(countdown) == [("Press", "Refreshes the countdown")],
+          f"main: the countdown's actions are {sr.actions(countdown)}")
+    before = countdown.name
+    time.sleep(2.2)
+    mark = ear.mark()
+    sr.act(countdown, "Press")
+    sr.wait_until(lambda: renamed(ear, mark, countdown, countdown.name) and countdown.name != before, 5,
+                  "main: the countdown brought up to date")
+    check(COUNTDOWN.fullmatch(countdown.name), f"main: the countdown reads {countdown.name!r}")
+    sr.wait_until(lambda: announced(ear, mark, countdown.name), 5, "main: the new countdown announced")
+    return w
+
+
+def open_window(app, main, button, title):
+    sr.act(sr.find(main, sr.pyatspi.ROLE_PUSH_BUTTON, button), "Press")
+    return sr.window(app, title)
+
+
+def close_window(app, w, button="Close"):
+    title = w.name
+    sr.act(sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, button), "Press")
+    sr.window_gone(app, title)
+    sr.window(app, "Kalvori 2.0")
+
+
+def which_day(app, main, ear):
+    w = open_window(app, main, "Which Day", "WhichDay")
+    check_controls(w)
+    box = sr.find(w, sr.pyatspi.ROLE_TEXT, "Date")
+    sol = label_matching(w, WEEKDAY)
+    ok = sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK")
+    for date, day in (("01/01/2000", "Saturday"), ("12/12/1999", "Sunday"), ("31/31/1999", "Not a date")):
+        sr.set_text(box, date)
+        expect_result(ear, sol, day, lambda: sr.act(ok, "Press"), f"Which Day, {date}")
+    # The same result again is still spoken: the user asked for it.
+    expect_result(ear, sol, "Not a date", lambda: sr.act(ok, "Press"), "Which Day, OK again", name_changes=False)
+    close_window(app, w)
+
+
+def how_much_left(app, main, ear):
+    w = open_window(app, main, "HowMuchLeft", "How Much Left")
+    check_controls(w)
+    first = sr.find(w, sr.pyatspi.ROLE_TEXT, "First date")
+    second = sr.find(w, sr.pyatspi.ROLE_TEXT, "Second date")
+    sol = label_matching(w, DAY_COUNT)
+    option = {n: sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, n) for n in ("days", "weeks", "months", "years")}
+    check(checked(option["days"]), "How Much Left: days is not selected after loading")
+    sr.set_text(first, "12/12/1999")
+    sr.set_text(second, "01/01/2000")
+    expect_result(ear, sol, "20 days left", lambda: sr.act(sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press"),
+                  "How Much Left, OK")
+    for unit, text in (("weeks", "2 weeks and 6 days left"), ("months", "0 months 2 weeks and 6 days left"),
+                       ("years", "0 years 0 months 2 weeks and 6 days left"), ("days", "20 days left")):
+        pick(ear, option[unit], sol, text, f"How Much Left, {unit}")
+        check(sum(checked(o) for o in option.values()) == 1, f"How Much Left: more than one unit selected")
+    # The selected option of a group cannot be cleared: toggling it keeps it selected.
+    sr.act(option["days"], "Toggle")
+    sr.pump(0.3)
+    check(checked(option["days"]), "How Much Left: toggling the selected option cleared it")
+    close_window(app, w)
+
+
+def when_will_it_be(app, main, ear):
+    w = open_window(app, main, "When Will It Be", "When Will It Be")
+    check_controls(w)
+    sol = label_matching(w, DATE)
+    option = {n: sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, n) for n in ("days", "weeks", "months", "years")}
+    sr.set_text(sr.find(w, sr.pyatspi.ROLE_TEXT, "Count"), "1")
+    sr.set_text(sr.find(w, sr.pyatspi.ROLE_TEXT, "Date"), "01/01/2000")
+    expect_result(ear, sol, "01/02/2000", lambda: sr.act(sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press"),
+                  "When Will It Be, OK")
+    for unit, text in (("weeks", "01/08/2000"), ("months", "02/01/2000"), ("years", "01/01/2001"),
+                       ("days", "01/02/2000")):
+        pick(ear, option[unit], sol, text, f"When Will It Be, {unit}")
+    close_window(app, w)
+
+
+def about(app, main):
+    w = open_window(app, main, "About", "About Kalvori 2.0")
+    check_controls(w)
+    box = sr.find(w, sr.pyatspi.ROLE_TEXT, "Addresses")
+    text = box.queryText().getText(0, -1)
+    check("https://example.org/kalvori" in text and "kalvori@example.org" in text, f"About: the addresses read {text!r}")
+    check(sr.pyatspi.STATE_EDITABLE not in sr.states(box), "About: the addresses can be edited")
+    # The main window's Close closes it alone; About's brings it back, loaded afresh.
+    sr.act(sr.find(main, sr.pyatspi.ROLE_PUSH_BUTTON, "Close"), "Press")
+    sr.window_gone(app, "Kalvori 2.0")
+    sr.window(app, "About Kalvori 2.0")
+    close_window(app, w, "Back, I'll send you some mail. :-)")
+    main = sr.window(app, "Kalvori 2.0")
+    check(any(COUNTDOWN.fullmatch(c.name) for c in sr.controls(main)), "main window back without its countdown")
+    return main
+
+
+def run():
+    with Session(accessibility=True) as session:
+        sr.use_session(session)
+        announcement = sr.ANNOUNCEMENT_EVENTS[ANNOUNCEMENTS]
+        ear = sr.Ear("object:property-change:accessible-name", announcement)
+        sr.pump(0.2)
+        program = session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n")
+        app = sr.application("Kalvori")
+        main = main_window(app, ear)
+        which_day(app, main, ear)
+        how_much_left(app, main, ear)
+        when_will_it_be(app, main, ear)
+        main = about(app, main)
+
+        # Exit ends the program, after writing the settings: the option picked last.
+        option2 = sr.find(main, sr.pyatspi.ROLE_RADIO_BUTTON, "dd/mm/yyyy")
+        sr.act(option2, "Toggle")
+        sr.wait_until(lambda: checked(option2), 5, "main: dd/mm/yyyy selected")
+        sr.act(sr.find(main, sr.pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press")
+        try:
+            status = program.wait(10)
+            check(status == 0, f"the program ended with status {status}")
+        except Exception:
+            check(False, "Exit did not end the program")
+        check(session.read_config() == "0\r\n#FALSE#\r\n", f"config.ini after Exit: {session.read_config()!r}")
+        output = session.program_output()
+        check(output == "", f"the program printed: {output!r}")
+
+
+if __name__ == "__main__":
+    started = time.monotonic()
+    try:
+        run()
+    except AssertionError as e:
+        failures.append(str(e))
+        print("FAIL:", e)
+    print(f"\n{len(failures)} failed checks; {time.monotonic() - started:.1f} s")
+    sys.exit(1 if failures else 0)

@@ -1,0 +1,236 @@
+"""A desktop of its own for a test that runs the real program: an X server on a free
+display, a D-Bus session bus with the accessibility bus behind it, and, when asked, a
+sound server, a speech server and the Orca screen reader. Everything it starts is stopped
+again when the session closes, also when the test fails or is interrupted.
+
+The program runs in a scratch working directory with its own config.ini, on the xcb
+platform, with its locale pinned by LANG (C.UTF-8, which every Debian has), so nothing of
+the machine's own desktop, settings or locale reaches it.
+
+    with Session(accessibility=True) as s:
+        s.start_program(kalvori, config="0\\r\\n#TRUE#\\r\\n")
+        ...
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+
+class SessionError(RuntimeError):
+    pass
+
+
+def _read_line(fd, what, timeout=15):
+    """The first line a started process writes to the pipe fd, within timeout seconds."""
+    deadline = time.monotonic() + timeout
+    data = b""
+    os.set_blocking(fd, False)
+    while b"\n" not in data:
+        if time.monotonic() > deadline:
+            raise SessionError(f"{what} did not start within {timeout} s")
+        try:
+            chunk = os.read(fd, 256)
+        except BlockingIOError:
+            time.sleep(0.02)
+            continue
+        if not chunk:
+            raise SessionError(f"{what} ended before it was ready")
+        data += chunk
+    os.close(fd)
+    return data.split(b"\n", 1)[0].decode().strip()
+
+
+def _children_of():
+    """Each running process's parent, from /proc."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            parents[int(entry)] = (int(fields[1]), int(fields[2]))  # ppid, pgid
+        except (OSError, IndexError, ValueError):
+            pass
+    return parents
+
+
+class Session:
+    def __init__(self, accessibility=True, speech=False):
+        self.accessibility = accessibility
+        self.speech = speech
+        self.started = []  # (name, Popen), in the order started
+        self.scratch = tempfile.mkdtemp(prefix="kalvori-session-")
+        self.home = os.path.join(self.scratch, "home")
+        self.runtime_dir = os.path.join(self.scratch, "runtime")
+        self.workdir = os.path.join(self.scratch, "work")
+        for d in (self.home, self.runtime_dir, self.workdir):
+            os.makedirs(d)
+        os.chmod(self.runtime_dir, 0o700)
+        self.env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": self.home,
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "LANG": "C.UTF-8",
+        }
+        self.program = None
+        self.program_log = os.path.join(self.scratch, "program.log")
+
+    # Starting
+
+    def __enter__(self):
+        try:
+            self._start_x()
+            if self.accessibility or self.speech:
+                self._start_bus()
+            if self.accessibility:
+                self._enable_accessibility()
+            if self.speech:
+                self._start_speech()
+        except BaseException:
+            self.close()
+            raise
+        # A test stopped by its runner (ctest's timeout sends SIGTERM) still cleans up.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit("stopped by SIGTERM"))
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def spawn(self, name, argv, log=None, env=None, cwd=None, pass_fds=()):
+        out = open(log or os.path.join(self.scratch, name + ".log"), "wb")
+        p = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.STDOUT,
+                             env=env or self.env, cwd=cwd or self.scratch, pass_fds=pass_fds,
+                             start_new_session=True)
+        out.close()
+        self.started.append((name, p))
+        return p
+
+    def _start_x(self):
+        r, w = os.pipe()
+        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                   pass_fds=(w,))
+        os.close(w)
+        self.display = ":" + _read_line(r, "Xvfb")
+        self.env["DISPLAY"] = self.display
+
+    def _start_bus(self):
+        r, w = os.pipe()
+        self.spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork", f"--print-address={w}"], pass_fds=(w,))
+        os.close(w)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = _read_line(r, "dbus-daemon")
+
+    def _enable_accessibility(self):
+        # What a desktop with its screen reader support turned on says: the toolkits see it
+        # and open their bridges. Asking starts the accessibility bus.
+        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                        "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=30)
+
+    def _start_speech(self):
+        self.spawn("pulseaudio", ["pulseaudio", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit"])
+        self.wait_for(lambda: os.path.exists(os.path.join(self.runtime_dir, "pulse", "native")), 15,
+                      "pulseaudio's socket")
+        self.spawn("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0"])
+        self.wait_for(lambda: os.path.exists(os.path.join(self.runtime_dir, "speech-dispatcher",
+                                                          "speechd.sock")), 15, "speech-dispatcher's socket")
+
+    def start_orca(self, debug_file):
+        """Orca, headless; what it says goes to debug_file as lines beginning SPEECH OUTPUT:,
+        written out in full once Orca has stopped (stop_orca)."""
+        self.orca = self.spawn("orca", ["orca", "--replace", "--debug-file", debug_file,
+                                        "--user-prefs", os.path.join(self.home, "orca")])
+        return self.orca
+
+    def stop_orca(self):
+        self._stop(self.orca, timeout=10)
+
+    def start_program(self, path, config=None, extra_env=None):
+        if config is not None:
+            with open(os.path.join(self.workdir, "config.ini"), "w", newline="") as f:
+                f.write(config)
+        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        env.update(extra_env or {})
+        self.program = self.spawn("program", [os.path.abspath(path)], log=self.program_log, env=env,
+                                  cwd=self.workdir)
+        return self.program
+
+    def program_output(self):
+        with open(self.program_log, errors="replace") as f:
+            return f.read()
+
+    def read_config(self):
+        with open(os.path.join(self.workdir, "config.ini"), newline="") as f:
+            return f.read()
+
+    @staticmethod
+    def wait_for(predicate, timeout, what):
+        deadline = time.monotonic() + timeout
+        while not predicate():
+            if time.monotonic() > deadline:
+                raise SessionError(f"no {what} within {timeout} s")
+            time.sleep(0.05)
+
+    # Stopping
+
+    def _stop(self, p, timeout=5):
+        if p.poll() is None:
+            p.terminate()
+            try:
+                p.wait(timeout)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+
+    def close(self):
+        """Stops every process this session started and everything they started, last
+        first: the services that D-Bus started are in the bus's process group, the rest
+        descend from what was started here."""
+        ours = {p.pid for _, p in self.started}
+        table = _children_of()
+        family = set()
+        for pid, (ppid, pgid) in table.items():
+            if pgid in ours:
+                family.add(pid)
+        grew = True
+        while grew:
+            grew = False
+            for pid, (ppid, _) in table.items():
+                if pid not in family and (ppid in ours or ppid in family):
+                    family.add(pid)
+                    grew = True
+        for _, p in reversed(self.started):
+            self._stop(p)
+        for pid in family:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline and any(_alive(pid) for pid in family):
+            time.sleep(0.05)
+        for pid in family:
+            if _alive(pid):
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        self.started.clear()
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+def _alive(pid):
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
