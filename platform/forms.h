@@ -19,8 +19,12 @@
 //    on the selected option raises Click again, so a result can be refreshed.
 //  - Enter activates the focused command button, and otherwise the window's default
 //    button. Escape does nothing: no window has a cancel button.
+//  - Colours that a window's design fixes stay as given; the others are the desktop's
+//    where they read on the fixed ones (colours.h). A window works its colours out again
+//    whenever the desktop changes its scheme.
 
 #include "calendar.h"
+#include "colours.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -57,10 +61,6 @@ QFont titleFont(qreal pointSize);
 
 // The user's date and number conventions, read once from the system's locale.
 DateLocale systemDateLocale();
-
-// Colours of a control: the text, and an opaque background.
-void setForeColor(QWidget *w, const QColor &c);
-void setBackColor(QWidget *w, const QColor &c);
 
 class Runtime : public QObject
 {
@@ -178,6 +178,7 @@ protected:
     // passed over.
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -187,6 +188,7 @@ private:
     QButtonGroup *optionGroup_;
     QPointer<CommandButton> defaultButton_;
     std::vector<QPointer<QWidget>> tabOrder_;
+    bool colouring_ = false;
 };
 
 // Places a new control: its name, and its left, top, width and height in twips.
