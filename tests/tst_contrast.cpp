@@ -7,7 +7,7 @@
 // The text of a control is found by rendering its part of the window twice, once as it
 // is and once with its caption blanked: the pixels that differ are the text's, the
 // blanked rendering shows what lies behind them, and the pixels of any other control
-// lying over it are left out.
+// lying over it are left out. With KALVORI_CONTRAST_LOG set, every measurement is printed.
 
 #include "about/aboutform.h"
 #include "app/form1.h"
