@@ -61,7 +61,7 @@ bench:
 
 screenshots: build
 	cmake --build $(BUILD) --target kalvori-screenshots -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/kalvori-screenshots docs/screenshots
+	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= ./$(BUILD)/kalvori-screenshots docs/screenshots
 
 # The installed program, its desktop entry, icon and metadata (prefix /usr/local).
 install: build

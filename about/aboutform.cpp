@@ -6,7 +6,6 @@ const QString AboutForm::Addresses = QStringLiteral("https://example.org/kalvori
 AboutForm::AboutForm(Runtime &runtime)
     : Form(runtime, QStringLiteral("About Kalvori 2.0"), 5040, 1320, Border::FixedDialog)
 {
-    const QPalette system = palette(); // the label keeps the system's colours
     setBackColor(this, QColor(0xE0, 0xE0, 0xE0));
 
     Label1 = place(new Label(QStringLiteral("Kalvori 2.0 does date calculations: the day of a date, the time between "
@@ -16,8 +15,7 @@ AboutForm::AboutForm(Runtime &runtime)
     Label1->setFont(verdana(6.75));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setPalette(system);
-    Label1->setAutoFillBackground(true);
+    setOpaque(Label1); // its own background, the desktop's rather than the window's grey
 
     Text1 = place(new LockedTextBox(this), "Text1", 120, 840, 3015, 425);
     Text1->setFont(verdana(8.25, true));

@@ -1,6 +1,8 @@
 // Renders each window of Kalvori into docs/screenshots/, from the real windows, on a fixed
 // clock (Sunday 12 December 1999, 10:30:15) and a month-first locale, so the pictures can
 // be made again after any change:  make screenshots
+// Each window is rendered in Qt's light colours, then again ("-dark") after the desktop
+// has switched to a dark scheme, the one Qt's GTK theme gives for Adwaita's dark variant.
 
 #include "about/aboutform.h"
 #include "app/form1.h"
@@ -17,10 +19,20 @@
 
 namespace {
 
-bool save(QWidget *window, const QString &dir, const char *name)
+QPalette darkScheme()
+{
+    const QColor window(0x32, 0x32, 0x32), text(0xF0, 0xF0, 0xF0), base(0x24, 0x24, 0x24);
+    QPalette p(
+        text, window, window.lighter(150), window.darker(200), window.darker(150), text, Qt::white, base, window);
+    p.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    p.setColor(QPalette::HighlightedText, text);
+    return p;
+}
+
+bool save(QWidget *window, const QString &dir, const QString &name)
 {
     QCoreApplication::processEvents();
-    const QString path = QDir(dir).filePath(QString::fromLatin1(name) + QLatin1String(".png"));
+    const QString path = QDir(dir).filePath(name + QLatin1String(".png"));
     const bool ok = window->grab().save(path);
     std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(path));
     return ok;
@@ -47,16 +59,24 @@ int main(int argc, char *argv[])
 
     bool ok = true;
     Form1 *main = runtime.start<Form1>();
-    ok &= save(main, out, "main");
+    ok &= save(main, out, QStringLiteral("main"));
     main->WhichDayButton->click();
-    ok &= save(runtime.loaded<WhichDayForm>(), out, "which-day");
+    ok &= save(runtime.loaded<WhichDayForm>(), out, QStringLiteral("which-day"));
     main->HowMuchLeftButton->click();
     HowMuch *howMuch = runtime.loaded<HowMuch>();
     howMuch->OptionY->click();
-    ok &= save(howMuch, out, "how-much-left");
+    ok &= save(howMuch, out, QStringLiteral("how-much-left"));
     main->WhenWillItBeButton->click();
-    ok &= save(runtime.loaded<WhenWillItBeForm>(), out, "when-will-it-be");
+    ok &= save(runtime.loaded<WhenWillItBeForm>(), out, QStringLiteral("when-will-it-be"));
     main->AboutButton->click();
-    ok &= save(runtime.loaded<AboutForm>(), out, "about");
+    ok &= save(runtime.loaded<AboutForm>(), out, QStringLiteral("about"));
+
+    // The same windows, still open, after the desktop turned dark.
+    QApplication::setPalette(darkScheme());
+    ok &= save(main, out, QStringLiteral("main-dark"));
+    ok &= save(runtime.loaded<WhichDayForm>(), out, QStringLiteral("which-day-dark"));
+    ok &= save(howMuch, out, QStringLiteral("how-much-left-dark"));
+    ok &= save(runtime.loaded<WhenWillItBeForm>(), out, QStringLiteral("when-will-it-be-dark"));
+    ok &= save(runtime.loaded<AboutForm>(), out, QStringLiteral("about-dark"));
     return ok ? 0 : 1;
 }

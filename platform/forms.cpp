@@ -119,29 +119,6 @@ DateLocale systemDateLocale()
     return dateLocaleOf(QLocale::system());
 }
 
-void setForeColor(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-}
-
-void setBackColor(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
-        p.setColor(QPalette::Base, c);
-    } else {
-        // Option buttons and check boxes paint their background in the Button role.
-        p.setColor(w->backgroundRole(), c);
-        p.setColor(QPalette::Window, c);
-        w->setAutoFillBackground(true);
-    }
-    w->setPalette(p);
-}
-
 // Runtime
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
@@ -309,6 +286,29 @@ void Form::bringToFront()
         showNormal();
     raise();
     activateWindow();
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+    case QEvent::StyleChange:
+        // Shown, or the desktop's colours may have changed: the colours are worked out
+        // afresh. Setting them changes the window's own palette, which comes back here.
+        if (!colouring_) {
+            colouring_ = true;
+            applyColours(this);
+            colouring_ = false;
+        }
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -25,8 +25,12 @@
 //  - A screen reader finds every control by what it is: an option is a radio button, a
 //    label that a click acts on offers that click as its Press action, and a result
 //    label has each new caption spoken wherever the keyboard focus is.
+//  - Colours that a window's design fixes stay as given; the others are the desktop's
+//    where they read on the fixed ones (colours.h). A window works its colours out again
+//    whenever the desktop changes its scheme.
 
 #include "calendar.h"
+#include "colours.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -81,10 +85,6 @@ DateLocale dateLocaleOf(const QLocale &locale);
 
 // The user's date and number conventions, read once from the system's locale.
 DateLocale systemDateLocale();
-
-// Colours of a control: the text, and an opaque background.
-void setForeColor(QWidget *w, const QColor &c);
-void setBackColor(QWidget *w, const QColor &c);
 
 class Runtime : public QObject
 {
@@ -202,6 +202,7 @@ protected:
     // passed over.
     void setTabOrder(std::initializer_list<QWidget *> controls);
 
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -211,6 +212,7 @@ private:
     QButtonGroup *optionGroup_;
     QPointer<CommandButton> defaultButton_;
     std::vector<QPointer<QWidget>> tabOrder_;
+    bool colouring_ = false;
 };
 
 // Places a new control: its name, and its left, top, width and height in twips.

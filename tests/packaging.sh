@@ -40,6 +40,7 @@ echo "package depends: $depends"
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
   [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib"
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "package does not recommend qt6-wayland"
 contents=$(dpkg-deb -c "$deb")
 [[ $contents == *' ./usr/bin/kalvori'* ]] || fail "package holds no /usr/bin/kalvori"
 echo "packaging: ok"
