@@ -81,7 +81,7 @@ echo "config.ini written in the start directory: $(od -An -c "$home/config.ini" 
 stop
 trap - EXIT
 
-echo "--- lintian"
+echo "--- $(lintian --version)"
 lintian "$deb" || true
 echo "--- lintian -I --pedantic"
 lintian -I --pedantic "$deb" || true
