@@ -39,10 +39,13 @@ appstreamcli validate --no-net "$scratch/root/usr/local/share/metainfo/org.examp
   || fail "AppStream metadata does not validate"
 
 # Uninstall removes what install listed and leaves a neighbour's files in the same folders.
-cp "$build/install_manifest.txt" "$scratch/installed-files.txt"
+# CMake lists the paths without DESTDIR; the list is given the scratch root here, so that
+# no fault of uninstall can reach this machine's own /usr/local.
+sed "s|^/|$scratch/root/|" "$build/install_manifest.txt" >"$scratch/installed-files.txt"
+grep -qv "^$scratch/root/" "$scratch/installed-files.txt" && fail "install list has a path outside the scratch root"
 mkdir -p "$scratch/root/usr/local/share/doc/other"
 touch "$scratch/root/usr/local/bin/other" "$scratch/root/usr/local/share/doc/other/copyright"
-DESTDIR="$scratch/root" "$source/scripts/uninstall" "$scratch/installed-files.txt" >/dev/null
+DESTDIR= "$source/scripts/uninstall" "$scratch/installed-files.txt" >/dev/null
 left=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $left == $'usr/local/bin/other\nusr/local/share/doc/other/copyright' ]] \
   || fail "uninstall left or took the wrong files:"$'\n'"$left"
