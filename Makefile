@@ -4,18 +4,27 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build run test test-orca test-sanitize fuzz bench screenshots install package clean
+.PHONY: all deps configure program build run test test-orca test-sanitize fuzz bench screenshots install uninstall package clean
 
 all: build
 
+# Which set of packages scripts/install-deps puts in place (make package asks for less).
+DEPS_GROUP ?=
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS_GROUP)
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The program and its documents alone, for run, install and package.
+program: configure
+	cmake --build $(BUILD) --target kalvori kalvori-docs -j $(JOBS)
+
+# Everything, the test programs too.
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	./$(BUILD)/kalvori
 
 test: build
@@ -63,13 +72,22 @@ screenshots: build
 	cmake --build $(BUILD) --target kalvori-screenshots -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= ./$(BUILD)/kalvori-screenshots docs/screenshots
 
-# The installed program, its desktop entry, icon and metadata (prefix /usr/local).
-install: build
+# The installed program, its desktop entry, icon, metadata and manual page (prefix
+# /usr/local). The list of what was installed is kept apart from CMake's own, which every
+# later install or package build overwrites, so that uninstall removes exactly these.
+install: program
 	cmake --install $(BUILD)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+
+uninstall:
+	scripts/uninstall $(BUILD)/installed-files.txt
 
 # A Debian package in $(BUILD)/, dependencies computed from the binary.
-package: build
-	@scripts/install-deps extra
+package: DEPS_GROUP = package
+package: program
+	@for tool in cpack dpkg-deb dpkg-shlibdeps file; do \
+	  command -v $$tool >/dev/null || { echo "make package: $$tool is missing (scripts/install-deps package installs it)" >&2; exit 1; }; \
+	done
 	cd $(BUILD) && cpack -G DEB
 
 clean:

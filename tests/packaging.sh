@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installing and packaging: an install into a scratch root puts exactly the expected
-# files in place, the desktop entry and the AppStream metadata validate, and the Debian
-# package declares the libraries its binary links against.
+# files in place and uninstall takes exactly those away again, the desktop entry and the
+# AppStream metadata validate, and the Debian package declares the libraries its binary
+# links against, carries its documents, and (where lintian is installed) passes lintian
+# with no error and no warning.
 #   tests/packaging.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -12,6 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$scratch/root" cmake --install "$build" --prefix /usr/local >/dev/null
 expected="usr/local/bin/kalvori
 usr/local/share/applications/org.example.Kalvori.desktop
+usr/local/share/doc/kalvori/changelog.gz
+usr/local/share/doc/kalvori/copyright
 usr/local/share/icons/hicolor/128x128/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/16x16/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/256x256/apps/org.example.Kalvori.png
@@ -19,6 +24,7 @@ usr/local/share/icons/hicolor/32x32/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/48x48/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/64x64/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/scalable/apps/org.example.Kalvori.svg
+usr/local/share/man/man1/kalvori.1.gz
 usr/local/share/metainfo/org.example.Kalvori.metainfo.xml"
 installed=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
@@ -32,6 +38,21 @@ grep -qx 'Categories=Utility;' "$scratch/root/usr/local/share/applications/org.e
 appstreamcli validate --no-net "$scratch/root/usr/local/share/metainfo/org.example.Kalvori.metainfo.xml" \
   || fail "AppStream metadata does not validate"
 
+# Uninstall removes what install listed and leaves a neighbour's files in the same folders.
+# CMake lists the paths without DESTDIR; the list is given the scratch root here, so that
+# no fault of uninstall can reach this machine's own /usr/local.
+sed "s|^/|$scratch/root/|" "$build/install_manifest.txt" >"$scratch/installed-files.txt"
+grep -qv "^$scratch/root/" "$scratch/installed-files.txt" && fail "install list has a path outside the scratch root"
+mkdir -p "$scratch/root/usr/local/share/doc/other"
+touch "$scratch/root/usr/local/bin/other" "$scratch/root/usr/local/share/doc/other/copyright"
+DESTDIR= "$source/scripts/uninstall" "$scratch/installed-files.txt" >/dev/null
+left=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[[ $left == $'usr/local/bin/other\nusr/local/share/doc/other/copyright' ]] \
+  || fail "uninstall left or took the wrong files:"$'\n'"$left"
+[[ ! -e $scratch/root/usr/local/share/doc/kalvori ]] || fail "uninstall left share/doc/kalvori"
+[[ ! -e $scratch/installed-files.txt ]] || fail "uninstall kept its list"
+echo "uninstall: $(echo "$installed" | wc -l) files removed, the neighbour's kept"
+
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/pkg" >/dev/null)
 deb=$(ls "$scratch"/pkg/kalvori_2.0.0_*.deb)
 [[ $(dpkg-deb -f "$deb" Version) == 2.0.0 ]] || fail "package version"
@@ -42,5 +63,25 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugin
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "package does not recommend qt6-wayland"
 contents=$(dpkg-deb -c "$deb")
-[[ $contents == *' ./usr/bin/kalvori'* ]] || fail "package holds no /usr/bin/kalvori"
+for path in usr/bin/kalvori usr/share/doc/kalvori/copyright usr/share/doc/kalvori/changelog.gz \
+            usr/share/man/man1/kalvori.1.gz; do
+  [[ $contents == *" ./$path"$'\n'* || $contents == *" ./$path" ]] || fail "package holds no /$path"
+done
+# The documents are the tree's own, compressed without a name or time stamp.
+dpkg-deb -x "$deb" "$scratch/deb"
+cmp -s "$scratch/deb/usr/share/doc/kalvori/copyright" "$source/packaging/debian/copyright" \
+  || fail "package's copyright is not packaging/debian/copyright"
+for doc in usr/share/doc/kalvori/changelog.gz:debian/changelog usr/share/man/man1/kalvori.1.gz:kalvori.1; do
+  packed=$scratch/deb/${doc%%:*}
+  gzip -dc "$packed" | cmp -s - "$source/packaging/${doc#*:}" || fail "/${doc%%:*} is not packaging/${doc#*:}"
+  [[ $(od -An -tx1 -j3 -N5 "$packed" | tr -d ' ') == 0000000000 ]] || fail "/${doc%%:*} keeps a name or time"
+done
+echo "package documents: copyright, changelog.gz, kalvori.1.gz"
+
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$deb" || fail "lintian reports an error or a warning"
+  echo "lintian: no error, no warning"
+else
+  echo "lintian: not installed, not run (scripts/install-deps extra installs it)"
+fi
 echo "packaging: ok"

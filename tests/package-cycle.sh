@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+#
+# The Debian package's whole life on a new machine, as a user meets it: make package,
+# then the build tools go again, so that what follows has only the package's own
+# dependencies; apt-get installs the package, man kalvori shows its manual page, and the
+# desktop entry's Exec line starts the program from the home directory, as a menu does,
+# which keeps config.ini there; lintian finds no error and no warning; dpkg -r removes
+# the package and leaves none of its files. Prints lintian's findings (also the info and
+# pedantic ones) and the package's files.
+#
+# Not part of make test: it installs and removes packages. Run it as root on a machine
+# that can be thrown away, e.g. ../shared/tools/fresh-machine tests/package-cycle.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+fail() { echo "FAIL: $*" >&2; exit 1; }
+[[ $(id -u) == 0 ]] || fail "run as root, on a machine that can be thrown away"
+[[ ! -e /usr/bin/kalvori ]] || fail "kalvori is installed already"
+export DEBIAN_FRONTEND=noninteractive
+installed() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 == "ii" { print $2 }' | sort; }
+
+before=$(installed)
+make package ${JOBS:+JOBS=$JOBS}
+deb=$(ls build/kalvori_*.deb)
+[[ ! -e build/tests/tst_calendar ]] || fail "make package built the test programs"
+added=$(comm -13 <(echo "$before") <(installed))
+for heavy in clang libbenchmark-dev xvfb lintian; do
+  ! grep -qx "$heavy" <<<"$added" || fail "make package installed $heavy"
+done
+echo "make package installed $(wc -l <<<"$added") packages; none of clang, libbenchmark-dev, xvfb, lintian"
+
+# What make package brought goes again: the package must stand on its own dependencies.
+apt-mark auto $added >/dev/null
+apt-get -y -q autoremove --purge >/dev/null
+apt-get install -y -q "./$deb"
+for binary in /usr/bin/kalvori /usr/lib/*/qt6/plugins/platforms/libqxcb.so; do
+  missing=$(ldd "$binary" | grep 'not found' || true)
+  [[ -z $missing ]] || fail "$binary lacks libraries the package does not bring:"$'\n'"$missing"
+done
+echo "installed with its dependencies: $(dpkg-query -W -f='${Depends}' kalvori)"
+
+apt-get install -y -q --no-install-recommends man-db xvfb xdotool lintian >/dev/null
+page=$(MANPAGER=cat MANWIDTH=80 man kalvori 2>&1) || fail "man kalvori: $page"
+grep -q 'kalvori - date calculations for the desktop' <<<"$page" || fail "man kalvori shows no NAME line:"$'\n'"$page"
+grep -q 'config.ini' <<<"$page" || fail "the manual page does not name config.ini"
+echo "man kalvori: $(wc -l <<<"$page") lines, $(grep -c . <<<"$page") of text"
+
+# The Exec line, without its field codes, run from the home directory as a menu does.
+entry=/usr/share/applications/org.example.Kalvori.desktop
+exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUdDnNickvm]//g')
+[[ -n $exec_line ]] || fail "no Exec line in $entry"
+home=$(mktemp -d)
+exec 3>"$home/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+program=
+stop() {
+  [[ -z $program ]] || kill "$program" 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap stop EXIT
+for _ in $(seq 50); do [[ -s $home/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$home/display")
+(cd "$home" && HOME=$home exec sh -c "exec $exec_line") &
+program=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Kalvori 2\.0$' 2>/dev/null | head -n 1) && [[ -n $window ]] && break
+  kill -0 "$program" 2>/dev/null || fail "'$exec_line' ended before it showed a window"
+  sleep 0.2
+done
+[[ -n $window ]] || fail "'$exec_line' showed no window in 20 s"
+echo "Exec=$exec_line: the main window is up (window $window)"
+# A press of the focused button saves the two choices, where the menu started it.
+xdotool windowfocus "$window" key Return
+for _ in $(seq 50); do [[ -s $home/config.ini ]] && break; sleep 0.2; done
+[[ -s $home/config.ini ]] || fail "no config.ini in the directory the program was started in"
+echo "config.ini written in the start directory: $(od -An -c "$home/config.ini" | tr -s ' ')"
+stop
+trap - EXIT
+
+echo "--- $(lintian --version)"
+lintian "$deb" || true
+echo "--- lintian -I --pedantic"
+lintian -I --pedantic "$deb" || true
+lintian --fail-on error,warning "$deb" >/dev/null || fail "lintian reports an error or a warning"
+echo "--- dpkg-deb -c"
+dpkg-deb -c "$deb"
+
+[[ -z $(dpkg-query -W -f='${Conffiles}' kalvori) ]] || fail "the package has conffiles, which dpkg -r keeps"
+files=$(dpkg-query -L kalvori | while IFS= read -r path; do [[ -d $path ]] || echo "$path"; done)
+dpkg -r kalvori
+left=$(while IFS= read -r path; do [[ ! -e $path && ! -L $path ]] || echo "$path"; done <<<"$files")
+[[ -z $left ]] || fail "dpkg -r left:"$'\n'"$left"
+[[ ! -e /usr/share/doc/kalvori ]] || fail "dpkg -r left /usr/share/doc/kalvori"
+status=$(dpkg-query -W -f='${db:Status-Status}' kalvori 2>/dev/null || echo not-installed)
+[[ $status == not-installed ]] || fail "after dpkg -r kalvori is $status"
+echo "dpkg -r kalvori: none of its $(wc -l <<<"$files") files is left; status $status"
+echo "package-cycle: ok"
