@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+#
 # The two commands a newcomer needs:
 #   make run    installs what is missing, builds, and starts Kalvori here
 #   make test   the same set-up, then every test, headless

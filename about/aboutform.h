@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The About window: a short note on the program, and where to find and write to us.
 // The addresses can be selected and copied, not changed.

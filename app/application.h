@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // Who the running program says it is, to the desktop: its name, version, desktop entry
 // and window icon, so the taskbar and the window switcher show Kalvori as installed.

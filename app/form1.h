@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The main window: the countdown to the year 2000, the two settings, and the buttons
 // that open the other windows. The program starts by showing it (Runtime::start), which

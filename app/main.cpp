@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Kalvori starts by showing its main window; everything else happens in the windows'
 // handlers. The program ends when its last window is unloaded, or through Exit.
 

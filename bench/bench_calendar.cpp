@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The calendar functions, one benchmark each (rtcDateDiff and rtcDateAdd per unit).
 
 #include "platform/calendar.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The settings file, each window's load (construct, Form_Load, first paint offscreen) and
 // each handler that computes, run on the offscreen platform in a scratch directory.
 

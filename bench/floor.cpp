@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The floor for the start-up benchmark: a window with the same kinds of controls, fonts,
 // colours and geometry as Kalvori's main window, and none of its logic (no settings, no
 // clock, no calendar). What it costs to start is what the toolkit alone costs.

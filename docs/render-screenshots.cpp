@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Renders each window of Kalvori into docs/screenshots/, from the real windows, on a fixed
 // clock (Sunday 12 December 1999, 10:30:15) and a month-first locale, so the pictures can
 // be made again after any change:  make screenshots

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Fuzzes the settings reader with arbitrary file contents: it must always give usable
 // settings, whatever a person or a program left in config.ini.
 

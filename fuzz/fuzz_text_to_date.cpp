@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Fuzzes the date reader with arbitrary text, in both orders and with two locales. A
 // date it accepts must lie in the supported range and read back as itself once written.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Fuzzes the number reader with arbitrary text, under locales that group digits and one
 // that does not, then moves a date by whatever number it accepts, in every unit: nothing
 // may overflow, and a moved date is in range or refused. A text read with its digits

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // Civil date-times and the calendar functions every window computes with.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The colours of the windows, part of the forms layer. A window's design fixes some
 // colours (a grey background, a navy caption, a red result) and leaves the rest to the

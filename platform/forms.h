@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The forms layer: the small set of window rules every Kalvori window is built on, over
 // Qt Widgets.

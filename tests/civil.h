@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // Test helpers: civil date-times written "yyyy-mm-dd" or "yyyy-mm-dd hh:mm:ss", parsed
 // here by hand so that no test depends on the parser it checks.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // Test helpers for the windows: a runtime on a fixed clock and a chosen locale, run in a
 // fresh working directory, with warnings recorded instead of shown.

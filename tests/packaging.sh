@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+#
 # Installing and packaging: an install into a scratch root puts exactly the expected
 # files in place and uninstall takes exactly those away again, the desktop entry and the
 # AppStream metadata validate, and the Debian package declares the libraries its binary

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
 """What a screen reader does with the program, over AT-SPI: find its windows and controls,
 read their roles, names, descriptions and actions, run the actions, and hear the events.
 

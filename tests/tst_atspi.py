@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
 """Kalvori as a screen reader finds it, over the real AT-SPI bus: the program runs under
 Xvfb with a D-Bus session and an accessibility bus of its own, and this test works
 through the accessibility interface alone, as a screen reader does.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The calendar functions: boundary counts, moves, weekdays, and reading and writing
 // dates and numbers, over the whole supported range.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The colour rules of the forms layer: fixed colours stay as given, the desktop's colours
 // are used wherever they read on the fixed ones, a light scheme stands in where they would
 // not, and open windows follow a change of the desktop's scheme.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Every text of every window reads on every desktop: each window is rendered offscreen
 // under a light, a dark and two high-contrast palettes, set the way a desktop theme sets
 // them, and each control's text is measured on the rendered pixels against what lies

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Kalvori as a desktop application: what it tells the desktop about itself, and a result
 // selected with the mouse while the focus stays where it is. What a screen reader finds in
 // each window is tested over the real accessibility bus (tst_atspi.py).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The main window: its layout, loading the settings, the button actions and the windows
 // they open and close, and the countdown.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The forms layer: the runtime's loading and unloading, the option group, the check box,
 // the default button, tab order and selection.
 

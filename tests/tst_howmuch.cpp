@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The How Much Left window.
 
 #include "app/form1.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Every locale glibc ships. In each, the conventions the program takes from the locale
 // must let a window write a date the user can read (two visible separators, nothing
 // invisible) that reads back as itself in both date styles, and the number reader must

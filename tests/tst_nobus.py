@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
 """Kalvori on a plain X display with no D-Bus and no accessibility bus at all: it starts,
 a calculator opens and computes from the keyboard (which also announces its result, to
 nobody), the window closes, and Exit ends the program with status 0, having printed

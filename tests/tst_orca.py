@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
 """Kalvori as an Orca user hears it. Orca runs headless (orca --replace --debug-file F) in
 a session of its own with a sound server (pulseaudio's null sink) and speech-dispatcher;
 what it says is in F, on the lines of SPEECH OUTPUT. The keys are typed with xdotool, as

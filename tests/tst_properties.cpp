@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Whole-range properties of the calendar functions over random dates from 1 January 100
 // to 31 December 9999, checked against an independent computation: day numbers from
 // civil fields by plain arithmetic. Seeded, so every run checks the same dates.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The settings file: its exact bytes, lenient reading, what happens when it cannot be
 // read or written, and how a save keeps the user's file where and as the user made it
 // (links, permissions, owner, a directory that takes no new names, no /proc).

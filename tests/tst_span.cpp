@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // Whole-range properties of the span breakdown, and the agreement of the two windows
 // that use it: How Much Left's breakdown, moved onto the first date by When Will It Be,
 // gives the second date, forward and backward alike.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
 // The X11 primary selection, on a real X display (tests/under-xvfb.sh gives one): what the
 // middle button pastes into a date box is stripped like any paste, and a result selected
 // with the mouse stays the primary selection while the user goes on in the boxes.

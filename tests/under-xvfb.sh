@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+#
 # Runs a test program on an X display of its own: an Xvfb that picks a free display
 # number itself (-displayfd), stopped however the test ends. The program reaches no D-Bus
 # session, so none is started for it either.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // Test helpers: a fresh working directory per test, since the settings file lives in the
 // working directory, and a way to act as an ordinary user where the tests run as root.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
 """A desktop of its own for a test that runs the real program: an X server on a free
 display, a D-Bus session bus with the accessibility bus behind it, and, when asked, a
 sound server, a speech server and the Orca screen reader. Everything it starts is stopped

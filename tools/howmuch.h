@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The How Much Left window: the span from a first date to a second, in days; weeks and
 // days; months, weeks and days; or years, months, weeks and days.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The span between two dates, broken into calendar months and days, so that the parts
 // always describe the span: the first date moved by the months (as rtcDateAdd moves by

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #include "toolcontrols.h"
 
 TextBox *addEntryBox(Form *form, const char *name, int left, int top, const QString &accessibleName)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // What the three calculators have in common: the grey boxes dates and counts are typed
 // into, the red label that shows the result, the hidden option that holds the value the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
 #pragma once
 // The Which Day window: the day of the week of a typed date.
 //
