@@ -3,7 +3,6 @@
 
 #include "aboutform.h"
 
-
 const QString AboutForm::Addresses = QStringLiteral("https://example.org/kalvori\r\nkalvori@example.org\r\n");
 
 AboutForm::AboutForm(Runtime &runtime)

@@ -91,7 +91,8 @@ void HowMuch::Form_Load()
 
 void HowMuch::showBreakdown(Breakdown breakdown)
 {
-    Sol->setCaption(howMuchCaption(breakdown, Text1[0]->text(), Text1[1]->text(), dateStyle_.order(), runtime().locale()));
+    Sol->setCaption(
+        howMuchCaption(breakdown, Text1[0]->text(), Text1[1]->text(), dateStyle_.order(), runtime().locale()));
 }
 
 void HowMuch::OptionD_Click()

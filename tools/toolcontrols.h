@@ -23,4 +23,5 @@ OptionButton *addHiddenOption(Form *form, const char *name, const QString &capti
 // comparand's value (set to true first), named in infoLabel; then today's date written
 // in that style into dateBox, whose tooltip is tipLead followed by the form dates are
 // typed in ("Type a date as " gives "Type a date as dd.mm.yyyy").
-DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);
+DateStyle loadDateStyle(
+    Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);
