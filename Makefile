@@ -40,13 +40,15 @@ test-orca: build
 	/usr/bin/python3 tests/tst_orca.py $(BUILD)/kalvori
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer; the first
-# report fails the test that caused it.
+# report fails the test that caused it. tests/lsan.supp names the leaks that are other
+# libraries' own.
 SANITIZE_BUILD ?= build-sanitize
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKALVORI_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -E '^packaging$$'
 
