@@ -84,6 +84,10 @@ class Session:
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "LANG": "C.UTF-8",
         }
+        # A sanitizer build's settings reach the program, as they reach every other test.
+        for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
+            if name in os.environ:
+                self.env[name] = os.environ[name]
         self.program = None
         self.program_log = os.path.join(self.scratch, "program.log")
 
