@@ -22,6 +22,8 @@ sys.dont_write_bytecode = True  # no caches in the source tree
 import screenreader as sr
 from xsession import Session
 
+STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"$')
+
 PROGRAM, ANNOUNCEMENTS = sys.argv[1], sys.argv[2]
 
 WEEKDAY = re.compile(r"(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day")
@@ -319,7 +321,11 @@ def run():
         except Exception:
             check(False, "Exit did not end the program")
         check(session.read_config() == "0\r\n#FALSE#\r\n", f"config.ini after Exit: {session.read_config()!r}")
-        output = session.program_output()
+        # Qt's bridge logs a client's question about an object the program has just
+        # destroyed (a window unloaded while the bus still delivered its events): a race on
+        # the client's side, which a screen reader meets too. Anything else is a fault.
+        output = "".join(line for line in session.program_output().splitlines(keepends=True)
+                         if not STALE_OBJECT.match(line))
         check(output == "", f"the program printed: {output!r}")
 
 
