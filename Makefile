@@ -47,7 +47,7 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKALVORI_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen \
-	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -E '^packaging$$'
