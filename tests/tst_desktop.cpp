@@ -60,8 +60,13 @@ void TestDesktop::describesItself()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Kalvori"));
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("2.0"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Kalvori"));
-    QVERIFY(!QApplication::windowIcon().isNull());
+    // The main window is shown before the icon is set, and takes it once the event loop
+    // has run.
+    Harness h;
+    Form1 *main = h.runtime.start<Form1>();
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
+    QVERIFY(!main->windowIcon().pixmap(32, 32).isNull());
 }
 
 void TestDesktop::resultsCanBeSelectedWithoutTakingFocus()
