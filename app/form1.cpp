@@ -9,8 +9,6 @@
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
-#include <QFileInfo>
-
 namespace {
 const QColor Grey(0xE0, 0xE0, 0xE0);
 const QColor Navy(0x00, 0x00, 0x80);
@@ -115,7 +113,7 @@ void Form1::saveSettings()
     runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
         QStringLiteral("The settings could not be saved to %1.\n\n%2\n\n"
                        "Your choices still hold until Kalvori ends, but will not be remembered after that.")
-            .arg(QFileInfo(SettingsFileName).absoluteFilePath(), result.reason));
+            .arg(settingsFilePath(), result.reason));
 }
 
 template<class T>

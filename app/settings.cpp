@@ -222,7 +222,7 @@ int rewriteInPlace(const Place &place, const QByteArray &content)
 
 int save(const QByteArray &content)
 {
-    const QByteArray name = QFile::encodeName(SettingsFileName);
+    const QByteArray name = QFile::encodeName(settingsFileName());
     Place place;
     place.path = name;
     if (const int error = followLinks(place.path))
@@ -258,10 +258,7 @@ struct Unsaved
 };
 std::optional<Unsaved> unsaved;
 
-QString settingsFilePath()
-{
-    return QFileInfo(SettingsFileName).absoluteFilePath();
-}
+QString folder; // empty: the working directory
 
 // Long enough for any line a person could mean; a longer one is not a settings line.
 constexpr qint64 MaxLineLength = 256;
@@ -318,6 +315,26 @@ Settings parseSettings(
 
 } // namespace
 
+void setSettingsFolder(const QString &path)
+{
+    folder = path;
+}
+
+QString settingsFolder()
+{
+    return folder;
+}
+
+QString settingsFileName()
+{
+    return folder.isEmpty() ? SettingsFileName : folder + QLatin1Char('/') + SettingsFileName;
+}
+
+QString settingsFilePath()
+{
+    return QFileInfo(settingsFileName()).absoluteFilePath();
+}
+
 DateOrder DateStyle::order() const
 {
     return Pattern.startsWith(QLatin1String("mm")) ? DateOrder::MonthFirst : DateOrder::DayFirst;
@@ -365,7 +382,7 @@ Settings LoadSettings(const DateLocale &locale)
 {
     if (unsaved && unsaved->file == settingsFilePath())
         return unsaved->settings;
-    QFile file(SettingsFileName);
+    QFile file(settingsFileName());
     // Only a regular file: opening a pipe or a device could block or never end.
     if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return parseSettings({}, std::nullopt, locale);

@@ -56,6 +56,16 @@ struct DateStyle
 
 inline const QString SettingsFileName = QStringLiteral("config.ini");
 
+// Where the file is kept. By default it is the relative name config.ini, resolved against
+// whatever the working directory is at each access; once a folder is set, it is
+// config.ini in that folder. An empty folder goes back to the working directory.
+void setSettingsFolder(const QString &folder);
+QString settingsFolder();
+// The name each access opens: "config.ini", or the folder's path with it.
+QString settingsFileName();
+// The file's absolute path, as messages name it.
+QString settingsFilePath();
+
 // The exact bytes the file holds for these settings.
 QByteArray settingsFileContent(const Settings &settings);
 
