@@ -207,7 +207,8 @@ struct Found
     QString refusal; // Refused: what is there, as "is a named pipe, not a settings file"
     QString remedy; // Refused: how the user lets Kalvori keep the settings, if there is a way
     Descriptor file; // OwnFile: open for reading, with a shared lock (see removeStaleTemporaries)
-    struct stat st {}; // OwnFile: the file
+    struct stat st
+    { }; // OwnFile: the file
 };
 
 Found failed(int error)
@@ -326,9 +327,8 @@ bool isTemporaryName(const QByteArray &name, const QByteArray &base)
     const QByteArray prefix = base + TemporaryInfix;
     if (name.size() != prefix.size() + TemporaryRandomLength || !name.startsWith(prefix))
         return false;
-    return std::all_of(name.begin() + prefix.size(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 // A save killed between its steps can leave its temporary name behind. Each save holds a
@@ -644,10 +644,9 @@ SaveResult save(const QByteArray &content)
             break;
         }
         if (!outcome.refusal.isEmpty()) {
-            QString reason = path == name
-                ? QStringLiteral("It %1, so Kalvori leaves it as it is.").arg(outcome.refusal)
-                : QStringLiteral("It leads to %1, which %2, so Kalvori leaves it as it is.")
-                      .arg(absolutePath(path), outcome.refusal);
+            QString reason = path == name ? QStringLiteral("It %1, so Kalvori leaves it as it is.").arg(outcome.refusal)
+                                          : QStringLiteral("It leads to %1, which %2, so Kalvori leaves it as it is.")
+                                                .arg(absolutePath(path), outcome.refusal);
             if (!outcome.remedy.isEmpty())
                 reason += QLatin1Char(' ') + outcome.remedy;
             return SaveResult::refusal(reason);

@@ -127,9 +127,8 @@ DateLocale systemDateLocale()
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
     : clock_(clock), locale_(std::move(locale)),
-      warningSink_([this](QWidget *parent, const QString &title, const QString &text) {
-          showWarning(parent, title, text);
-      })
+      warningSink_(
+          [this](QWidget *parent, const QString &title, const QString &text) { showWarning(parent, title, text); })
 { }
 
 Runtime::~Runtime()
