@@ -206,7 +206,7 @@ struct Found
     int error = 0; // Failed: why; EAGAIN when it changed while being looked at
     QString refusal; // Refused: what is there, as "is a named pipe, not a settings file"
     QString remedy; // Refused: how the user lets Kalvori keep the settings, if there is a way
-    Descriptor file; // OwnFile: open for reading, with a shared lock (see removeStaleTemporaries)
+    Descriptor file; // OwnFile: open for reading, with a shared lock
     struct stat st
     { }; // OwnFile: the file
 };
@@ -331,10 +331,11 @@ bool isTemporaryName(const QByteArray &name, const QByteArray &base)
         [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
-// A save killed between its steps can leave its temporary name behind. Each save holds a
-// shared lock on its temporary file from before the file has a name, so a temporary that
-// can be locked exclusively belongs to no running save: it is removed, if it still holds
-// the settings it was made for. A name in use is never touched.
+// A save killed between its steps can leave its temporary name behind: the new file, or
+// the old one it had just swapped out. Only a save that holds the folder alone (see
+// enterFolder) looks for them, so none of them belongs to a save under way; each save
+// also holds a shared lock on its new file from before the file has a name. A temporary
+// is removed only if it still holds settings, and is not locked by its permissions.
 void removeStaleTemporaries(int dirFd, const QByteArray &base)
 {
     const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -358,6 +359,8 @@ void removeStaleTemporaries(int dirFd, const QByteArray &base)
             continue;
         if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a save under way
+        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, procPath(node.get()).constData(), W_OK, AT_EACCESS) != 0)
+            continue;
         struct stat now;
         const std::optional<QByteArray> content = readSmallFile(file.get());
         if (::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, st) && content
@@ -365,6 +368,26 @@ void removeStaleTemporaries(int dirFd, const QByteArray &base)
             ::unlinkat(dirFd, name.constData(), 0);
     }
     ::closedir(dir);
+}
+
+// Saves in one folder, in this process or others, share it: each holds a shared lock on
+// the folder (the lock goes with dirFd) while it runs. One that finds the folder free
+// takes it alone for a moment to remove what killed saves left, before it makes any name
+// of its own. Where the folder cannot be locked (this user may not read it, or its file
+// system has no such locks), nothing is removed.
+void enterFolder(int dirFd, const QByteArray &base)
+{
+    if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0)
+        removeStaleTemporaries(dirFd, base);
+    else if (errno != EWOULDBLOCK)
+        return;
+    // Another save removing what was left takes a moment; a folder locked by anything
+    // else for longer is saved in all the same.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (::flock(dirFd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return;
+        ::usleep(1000);
+    }
 }
 
 // A complete new file under a temporary name of this save's own, in dirFd.
@@ -523,7 +546,6 @@ struct Outcome
 // it dropped; anything else (it changed since it was checked) is put back as it was.
 Outcome replace(int dirFd, const QByteArray &name, const Found &found, const QByteArray &content)
 {
-    removeStaleTemporaries(dirFd, name);
     Temporary temporary;
     if (const int error = makeFile(dirFd, name, &found.st, content, nullptr, temporary)) {
         if (refusesNewNames(error))
@@ -622,6 +644,7 @@ SaveResult save(const QByteArray &content)
         if (const int error = openDirectory(directory, dirFd))
             return SaveResult::failure(systemReason(error));
 
+        enterFolder(dirFd.get(), base);
         Found found = examine(dirFd.get(), base);
         Outcome outcome;
         switch (found.what) {
