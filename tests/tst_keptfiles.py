@@ -20,6 +20,7 @@ run whole; the program ends once the warning is closed.
 """
 
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -30,6 +31,10 @@ import screenreader as sr
 from xsession import Session
 
 PROGRAM = sys.argv[1]
+
+# Qt's bridge logs a client's question about an object the program has just destroyed (a
+# window unloaded while the bus still delivered its events), as tst_atspi.py explains.
+STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"$')
 
 FOREIGN = b"[Account]\nuser=ann\npassword=s3cret\n"
 OWN = b"1\r\n#FALSE#\r\n"
@@ -207,7 +212,8 @@ def main():
             no_handler_inside_another(session)
         except AssertionError as e:
             check(False, str(e))
-        output = session.program_output()
+        output = "".join(line for line in session.program_output().splitlines(keepends=True)
+                         if not STALE_OBJECT.match(line))
         check(output == "", f"the program printed: {output!r}")
     print(f"{len(failures)} failed checks")
     return 1 if failures else 0
