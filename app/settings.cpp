@@ -3,29 +3,86 @@
 
 #include "settings.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
-
-// A save killed between its two steps leaves this name beside the file it replaces; the
-// next save removes it.
-const char *const SavingSuffix = ".saving";
 
 // As many links as the kernel itself follows before it gives up.
 constexpr int MaxLinks = 40;
 
+// How often a save looks again when what it found changed under it (another program, or
+// another Kalvori saving at the same moment) before it gives up.
+constexpr int MaxAttempts = 16;
+
+// The temporary name a save uses beside the file it replaces: the file's own name, this,
+// and six random letters or digits, so that saves running at once never share one.
+const char *const TemporaryInfix = ".saving-";
+constexpr int TemporaryRandomLength = 6;
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A descriptor closed when it goes out of scope. A descriptor whose close can report a
+// lost write is closed by hand.
+class Descriptor
+{
+public:
+    Descriptor() = default;
+    explicit Descriptor(int fd) : fd_(fd) { }
+    Descriptor(Descriptor &&other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
+    Descriptor &operator=(Descriptor &&other) noexcept
+    {
+        reset(std::exchange(other.fd_, -1));
+        return *this;
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    ~Descriptor() { reset(); }
+
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    void reset(int fd = -1)
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = fd;
+    }
+    // Closes it now: 0, or the error of the close.
+    int close()
+    {
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_ = -1;
+};
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray procPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
 }
 
 // Each step of a save below gives 0, or the error of the call that failed, taken at once,
@@ -55,6 +112,11 @@ QByteArray directoryOf(const QByteArray &path)
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+QByteArray baseNameOf(const QByteArray &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
 // Follows path while it is a symbolic link, to the name that is to hold the settings: a
 // file, or no file yet (a dangling link names the file to be created). A relative target
 // is relative to the link's own directory.
@@ -79,32 +141,155 @@ int followLinks(QByteArray &path)
     }
 }
 
-// Where the settings go, and what the file they replace was like.
-struct Place
+// What a node that is not a regular file is, as the warning names it.
+QString kindOf(mode_t mode)
 {
-    QByteArray path; // never a link
-    QByteArray directory;
-    QByteArray saving; // the second name a replacement needs
-    std::optional<struct stat> old; // the regular file now there, if any
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    return QStringLiteral("not a regular file");
+}
+
+// Opens for reading the regular file that pathFd (an O_PATH descriptor, which opens
+// nothing) stands for. Through /proc it is that very file; without /proc (or where this
+// process may not look there) the name is opened, without following a link and without
+// waiting, and must still be the same file.
+int openRegularForReading(int pathFd, int dirFd, const QByteArray &name, const struct stat &st, Descriptor &file)
+{
+    file.reset(::open(procPath(pathFd).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+    if (!file)
+        file.reset(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file)
+        return errno == ELOOP || errno == ENXIO ? EAGAIN : errno;
+    struct stat opened;
+    if (::fstat(file.get(), &opened) != 0)
+        return errno;
+    return sameFile(opened, st) ? 0 : EAGAIN; // it changed in between: look again
+}
+
+// The start of the file, or nothing when it is longer than any settings file.
+std::optional<QByteArray> readSmallFile(int fd)
+{
+    QByteArray content(MaxSettingsFileSize + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t n = ::pread(fd, content.data() + done, size_t(content.size() - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    if (done > MaxSettingsFileSize)
+        return std::nullopt;
+    content.truncate(done);
+    return content;
+}
+
+// What a save found at a name, and what it may do there.
+struct Found
+{
+    enum What {
+        Nothing, // no file: one may be created
+        OwnFile, // Kalvori's own settings file, which it may replace
+        Refused, // a node or file that is not Kalvori's to replace
+        Failed, // it could not be looked at
+    };
+    What what = Failed;
+    int error = 0; // Failed: why; EAGAIN when it changed while being looked at
+    QString refusal; // Refused: what is there, as "is a named pipe, not a settings file"
+    QString remedy; // Refused: how the user lets Kalvori keep the settings, if there is a way
+    Descriptor file; // OwnFile: open for reading, with a shared lock
+    struct stat st
+    { }; // OwnFile: the file
 };
+
+Found failed(int error)
+{
+    Found f;
+    f.error = error;
+    return f;
+}
+
+Found refused(QString why, QString remedy = {})
+{
+    Found f;
+    f.what = Found::Refused;
+    f.refusal = std::move(why);
+    f.remedy = std::move(remedy);
+    return f;
+}
+
+// Looks at what name in dirFd holds now. Only the descriptors opened here are judged,
+// never what the name held a moment earlier; a pipe or a device is never opened.
+Found examine(int dirFd, const QByteArray &name)
+{
+    Descriptor node(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!node) {
+        if (errno == ENOENT) {
+            Found f;
+            f.what = Found::Nothing;
+            return f;
+        }
+        return failed(errno);
+    }
+    Found f;
+    if (::fstat(node.get(), &f.st) != 0)
+        return failed(errno);
+    if (S_ISLNK(f.st.st_mode))
+        return failed(EAGAIN); // a link appeared since the links were followed
+    if (!S_ISREG(f.st.st_mode))
+        return refused(QStringLiteral("is %1, not a settings file").arg(kindOf(f.st.st_mode)));
+    if (const int error = openRegularForReading(node.get(), dirFd, name, f.st, f.file))
+        return failed(error);
+    const std::optional<QByteArray> content = readSmallFile(f.file.get());
+    if (!content || !isSettingsFile(*content))
+        return refused(QStringLiteral("looks like another program's file"),
+            QStringLiteral("To let Kalvori keep your choices, move that file away."));
+    // No write permission is the user's lock. Root may write any file, so for root only
+    // a file with no write bit at all is locked; that holds for everyone else too.
+    const auto locked = [] {
+        return refused(QStringLiteral("has no write permission, which Kalvori takes as a lock"),
+            QStringLiteral("To let Kalvori keep your choices, make the file writable."));
+    };
+    if ((f.st.st_mode & 0222) == 0)
+        return locked();
+    if (::faccessat(dirFd, name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == EACCES || errno == EPERM)
+            return locked();
+        return failed(errno);
+    }
+    struct stat now;
+    if (::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, f.st))
+        return failed(EAGAIN); // the name was given to another file while it was checked
+    (void)::flock(f.file.get(), LOCK_SH);
+    f.what = Found::OwnFile;
+    return f;
+}
 
 // The new file takes the old one's owner and group where this process may give them
 // (a user may give a group of their own, but no owner but themselves), and its
 // permissions, so that a private file stays private.
-int takeOldAttributes(int fd, const Place &place)
+int takeOldAttributes(int fd, const struct stat *old)
 {
-    if (!place.old)
+    if (!old)
         return 0; // a new file: the user's umask decides
-    const struct stat &old = *place.old;
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+        (void)::fchown(fd, uid_t(-1), old->st_gid);
     // After the owner: changing the owner clears the set-user-ID and set-group-ID bits.
-    return ::fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
+    return ::fchmod(fd, old->st_mode & 07777) == 0 ? 0 : errno;
 }
 
-int fill(int fd, const Place &place, const QByteArray &content)
+int fill(int fd, const struct stat *old, const QByteArray &content)
 {
-    if (const int error = takeOldAttributes(fd, place))
+    if (const int error = takeOldAttributes(fd, old))
         return error;
     if (const int error = writeAll(fd, content))
         return error;
@@ -112,82 +297,199 @@ int fill(int fd, const Place &place, const QByteArray &content)
     return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// Makes the new name itself survive a power cut; the rename alone only changes the
+// Makes a change of names survive a power cut; the rename alone only changes the
 // directory in memory.
-int flushDirectory(const QByteArray &directory)
+int flushDirectory(int dirFd)
 {
-    const int fd = ::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0; // a directory this user may not read cannot be flushed by them; the file is in place
-    int error = ::fsync(fd) == 0 ? 0 : errno;
-    if (error == EINVAL || error == EROFS)
+    int error = ::fsync(dirFd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == EROFS || error == EBADF)
         error = 0; // a file system that does not flush directories, or needs no flush
-    ::close(fd);
     return error;
 }
 
-int renameSaving(const Place &place)
+QByteArray temporaryName(const QByteArray &base)
 {
-    if (::rename(place.saving.constData(), place.path.constData()) != 0) {
-        const int error = errno;
-        ::unlink(place.saving.constData());
-        return error;
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[TemporaryRandomLength];
+    if (::getrandom(random, sizeof random, 0) != qsizetype(sizeof random)) {
+        // No random source: the process and the clock still make the name this save's own.
+        for (unsigned char &r : random)
+            r = (unsigned char)(::getpid() * 31 + ::clock() + (&r - random) * 7);
     }
-    return flushDirectory(place.directory);
+    QByteArray name = base + TemporaryInfix;
+    for (unsigned char r : random)
+        name += letters[r % (sizeof letters - 1)];
+    return name;
 }
 
-// Through the named temporary file: written under the second name, then renamed.
-int replaceThroughNamedFile(const Place &place, const QByteArray &content)
+bool isTemporaryName(const QByteArray &name, const QByteArray &base)
 {
-    const int fd = ::open(place.saving.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    int error = fill(fd, place, content);
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(place.saving.constData());
-        return error;
+    const QByteArray prefix = base + TemporaryInfix;
+    if (name.size() != prefix.size() + TemporaryRandomLength || !name.startsWith(prefix))
+        return false;
+    return std::all_of(name.begin() + prefix.size(), name.end(),
+        [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
+}
+
+// A save killed between its steps can leave its temporary name behind: the new file, or
+// the old one it had just swapped out. Only a save that holds the folder alone (see
+// enterFolder) looks for them, so none of them belongs to a save under way; each save
+// also holds a shared lock on its new file from before the file has a name. A temporary
+// is removed only if it still holds settings, and is not locked by its permissions.
+void removeStaleTemporaries(int dirFd, const QByteArray &base)
+{
+    const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0)
+        return;
+    DIR *dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
     }
-    return renameSaving(place);
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!isTemporaryName(name, base))
+            continue;
+        Descriptor node(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat st;
+        if (!node || ::fstat(node.get(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        Descriptor file;
+        if (openRegularForReading(node.get(), dirFd, name, st, file) != 0)
+            continue;
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // a save under way
+        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, procPath(node.get()).constData(), W_OK, AT_EACCESS) != 0)
+            continue;
+        struct stat now;
+        const std::optional<QByteArray> content = readSmallFile(file.get());
+        if (::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, st) && content
+            && isSettingsFile(*content))
+            ::unlinkat(dirFd, name.constData(), 0);
+    }
+    ::closedir(dir);
+}
+
+// Saves in one folder, in this process or others, share it: each holds a shared lock on
+// the folder (the lock goes with dirFd) while it runs. One that finds the folder free
+// takes it alone for a moment to remove what killed saves left, before it makes any name
+// of its own. Where the folder cannot be locked (this user may not read it, or its file
+// system has no such locks), nothing is removed.
+void enterFolder(int dirFd, const QByteArray &base)
+{
+    if (::flock(dirFd, LOCK_EX | LOCK_NB) == 0)
+        removeStaleTemporaries(dirFd, base);
+    else if (errno != EWOULDBLOCK)
+        return;
+    // Another save removing what was left takes a moment; a folder locked by anything
+    // else for longer is saved in all the same.
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (::flock(dirFd, LOCK_SH | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+            return;
+        ::usleep(1000);
+    }
+}
+
+// A complete new file under a temporary name of this save's own, in dirFd.
+struct Temporary
+{
+    int dirFd = -1;
+    QByteArray name;
+    Descriptor file; // holds the shared lock until the save is over
+
+    ~Temporary()
+    {
+        if (!name.isEmpty())
+            ::unlinkat(dirFd, name.constData(), 0);
+    }
+    // The name now holds a file this save no longer answers for.
+    void forget() { name.clear(); }
+};
+
+// Through a named file: created under a name no other file has, locked, then written.
+int makeNamedTemporary(
+    int dirFd, const QByteArray &base, const struct stat *old, const QByteArray &content, Temporary &temporary)
+{
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        const QByteArray name = temporaryName(base);
+        Descriptor fd(::openat(dirFd, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!fd && errno == EEXIST)
+            continue;
+        if (!fd)
+            return errno;
+        temporary.dirFd = dirFd;
+        temporary.name = name;
+        (void)::flock(fd.get(), LOCK_SH);
+        // An empty file is a settings file, so a save cleaning up may have taken this one
+        // away before the lock was held.
+        struct stat mine, named;
+        if (::fstat(fd.get(), &mine) != 0 || ::fstatat(dirFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0
+            || !sameFile(mine, named)) {
+            temporary.forget();
+            continue;
+        }
+        if (const int error = fill(fd.get(), old, content))
+            return error;
+        temporary.file = std::move(fd);
+        return 0;
+    }
+    return EEXIST;
 }
 
 // The new content goes into a file without a name (O_TMPFILE), so a crash while it is
-// written leaves nothing behind; it is given its name only once complete. A new file gets
-// it directly; an existing one is replaced by a rename, which is atomic, so the file
-// always holds either the old or the new settings. Linux cannot replace a name with an
-// unnamed file in one step, hence the second name for the rename.
-int replaceAtomically(const Place &place, const QByteArray &content)
+// written leaves nothing behind; it is given a name only once complete. Naming it takes
+// its /proc/self/fd entry (linkat with AT_EMPTY_PATH needs a privilege). Where the file
+// system has no unnamed files, or there is no /proc, a named file does the same work.
+// target, when given, is the name the unnamed file takes directly (a new file): EEXIST
+// when a name appeared there meanwhile.
+int makeFile(int dirFd, const QByteArray &base, const struct stat *old, const QByteArray &content,
+    const QByteArray *target, Temporary &temporary)
 {
-    ::unlink(place.saving.constData());
-    const int fd = ::open(place.directory.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
-            return replaceThroughNamedFile(place, content); // a file system without unnamed files
+    Descriptor fd(::openat(dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666));
+    if (!fd && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return errno;
+    if (fd) {
+        (void)::flock(fd.get(), LOCK_SH);
+        if (const int error = fill(fd.get(), old, content))
+            return error;
+        const QByteArray self = procPath(fd.get());
+        if (target) {
+            if (::linkat(AT_FDCWD, self.constData(), dirFd, target->constData(), AT_SYMLINK_FOLLOW) == 0)
+                return 0;
+            if (errno == EEXIST)
+                return EEXIST;
+        } else {
+            for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+                const QByteArray name = temporaryName(base);
+                if (::linkat(AT_FDCWD, self.constData(), dirFd, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                    temporary.dirFd = dirFd;
+                    temporary.name = name;
+                    temporary.file = std::move(fd);
+                    return 0;
+                }
+                if (errno != EEXIST)
+                    break;
+            }
+        }
+        // Not linkable here: the named file below.
     }
-    if (const int error = fill(fd, place, content)) {
-        ::close(fd);
+    if (const int error = makeNamedTemporary(dirFd, base, old, content, temporary))
         return error;
-    }
-    // Naming an unnamed file takes its /proc/self/fd entry (linkat with AT_EMPTY_PATH
-    // needs a privilege). Without /proc, or where that link fails, the named file does
-    // the same work.
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    int error = 0;
-    bool linkable = true;
-    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, place.path.constData(), AT_SYMLINK_FOLLOW) == 0)
-        error = flushDirectory(place.directory);
-    else if (errno != EEXIST)
-        linkable = false;
-    else if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, place.saving.constData(), AT_SYMLINK_FOLLOW) == 0)
-        error = renameSaving(place);
-    else if (errno == EEXIST)
-        error = EEXIST; // another save is under way beside this one
-    else
-        linkable = false;
-    ::close(fd);
-    return linkable ? error : replaceThroughNamedFile(place, content);
+    if (!target)
+        return 0;
+    // A new file takes its name by a second link, which never replaces a name.
+    if (::linkat(dirFd, temporary.name.constData(), dirFd, target->constData(), 0) == 0)
+        return 0; // the temporary name goes with temporary
+    if (errno == EEXIST)
+        return EEXIST;
+    // A file system without hard links: renamed, if the name is still free.
+    struct stat st;
+    if (::fstatat(dirFd, target->constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
+    if (::renameat(dirFd, temporary.name.constData(), dirFd, target->constData()) != 0)
+        return errno;
+    temporary.forget();
+    return 0;
 }
 
 // The errors of a directory that takes no new names, or of a name that cannot be
@@ -199,54 +501,186 @@ bool refusesNewNames(int error)
 
 // The file itself, rewritten where it is: written over from its start, then cut to the
 // new length, then flushed. A crash in between leaves the new lines first, which read as
-// the new settings, and never an empty file.
-int rewriteInPlace(const Place &place, const QByteArray &content)
+// the new settings, and never an empty file; what is left of a longer old file after them
+// is written over with line endings, so that the file is still Kalvori's own. It is the
+// very file found: opened through its descriptor, or by its name and then compared.
+int rewriteInPlace(int dirFd, const QByteArray &name, const Found &found, const QByteArray &content)
 {
-    const int fd = ::open(place.path.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    Descriptor fd(::open(procPath(found.file.get()).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd && errno != ENOENT && errno != EACCES)
         return errno;
+    if (!fd)
+        fd.reset(::openat(dirFd, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd)
+        return errno == ELOOP || errno == ENXIO ? EAGAIN : errno;
     struct stat st;
-    int error = ::fstat(fd, &st) == 0 ? 0 : errno;
-    if (error == 0 && !S_ISREG(st.st_mode))
-        error = EINVAL; // no longer the regular file it was a moment ago
-    if (error == 0)
-        error = writeAll(fd, content);
-    if (error == 0 && ::ftruncate(fd, content.size()) != 0)
+    if (::fstat(fd.get(), &st) != 0)
+        return errno;
+    if (!sameFile(st, found.st))
+        return EAGAIN; // no longer the file that was checked
+    QByteArray bytes = content;
+    const qint64 oldSize = std::min<qint64>(st.st_size, MaxSettingsFileSize);
+    if (oldSize > bytes.size())
+        bytes.append(qsizetype(oldSize - bytes.size()), '\n');
+    int error = writeAll(fd.get(), bytes);
+    if (error == 0 && ::ftruncate(fd.get(), content.size()) != 0)
         error = errno;
-    if (error == 0 && ::fsync(fd) != 0)
+    if (error == 0 && ::fsync(fd.get()) != 0)
         error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
+    if (const int closing = fd.close(); error == 0)
+        error = closing;
     return error;
 }
 
-int save(const QByteArray &content)
+// What one attempt at a save came to: 0, an error (EAGAIN: look again), or a refusal.
+struct Outcome
+{
+    int error = 0;
+    QString refusal;
+    QString remedy;
+};
+
+// Replaces Kalvori's own file found at name with the new content. The two swap names in
+// one step (RENAME_EXCHANGE), so config.ini always holds the old settings or the new ones,
+// and the file that leaves is judged again once it has left: only when it is Kalvori's is
+// it dropped; anything else (it changed since it was checked) is put back as it was.
+Outcome replace(int dirFd, const QByteArray &name, const Found &found, const QByteArray &content)
+{
+    Temporary temporary;
+    if (const int error = makeFile(dirFd, name, &found.st, content, nullptr, temporary)) {
+        if (refusesNewNames(error))
+            return { rewriteInPlace(dirFd, name, found, content), {}, {} };
+        return { error, {}, {} };
+    }
+    if (::renameat2(dirFd, temporary.name.constData(), dirFd, name.constData(), RENAME_EXCHANGE) == 0) {
+        const Found left = examine(dirFd, temporary.name);
+        if (left.what == Found::OwnFile || left.what == Found::Nothing) {
+            // The temporary name holds the old file now, and goes with temporary.
+            return { flushDirectory(dirFd), {}, {} };
+        }
+        // Not the file that was checked, nor one Kalvori may drop: it goes back.
+        if (::renameat2(dirFd, temporary.name.constData(), dirFd, name.constData(), RENAME_EXCHANGE) != 0) {
+            temporary.forget(); // it holds that other file: it stays, under this name
+            return { errno, {}, {} };
+        }
+        return left.what == Found::Refused ? Outcome { 0, left.refusal, left.remedy } : Outcome { EAGAIN, {}, {} };
+    }
+    const int error = errno;
+    if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP) {
+        // A file system that cannot swap two names: a rename, if the name still holds the
+        // file that was checked.
+        struct stat now;
+        if (::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, found.st))
+            return { EAGAIN, {}, {} };
+        if (::renameat(dirFd, temporary.name.constData(), dirFd, name.constData()) != 0)
+            return { errno, {}, {} };
+        temporary.forget();
+        return { flushDirectory(dirFd), {}, {} };
+    }
+    if (refusesNewNames(error))
+        return { rewriteInPlace(dirFd, name, found, content), {}, {} };
+    return { error, {}, {} };
+}
+
+// The working directory's absolute path. A removed directory has none any more; the
+// system still tells the one it had.
+QString workingFolder()
+{
+    char buffer[PATH_MAX];
+    if (::getcwd(buffer, sizeof buffer))
+        return QFile::decodeName(buffer);
+    const ssize_t n = ::readlink("/proc/self/cwd", buffer, sizeof buffer);
+    if (n <= 0 || size_t(n) == sizeof buffer)
+        return QStringLiteral(".");
+    QByteArray path(buffer, n);
+    const QByteArray deleted(" (deleted)");
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return QFile::decodeName(path);
+}
+
+QString absolutePath(const QByteArray &path)
+{
+    const QString name = QFile::decodeName(path);
+    return QDir::cleanPath(QDir::isAbsolutePath(name) ? name : workingFolder() + QLatin1Char('/') + name);
+}
+
+// The directory that is to hold the file: open to read, so that it can be flushed and
+// listed, or, where this user may only pass through it, for the path alone.
+int openDirectory(const QByteArray &directory, Descriptor &dirFd)
+{
+    dirFd.reset(::open(directory.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd && errno == EACCES)
+        dirFd.reset(::open(directory.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    return dirFd ? 0 : errno;
+}
+
+bool removed(int dirFd)
+{
+    struct stat st;
+    return ::fstat(dirFd, &st) == 0 && st.st_nlink == 0;
+}
+
+SaveResult save(const QByteArray &content)
 {
     const QByteArray name = QFile::encodeName(settingsFileName());
-    Place place;
-    place.path = name;
-    if (const int error = followLinks(place.path))
-        return error;
-    if (place.path != name) {
-        // A link is followed only where the system itself would follow it for an open:
-        // another user's link in a sticky directory such as /tmp (fs.protected_symlinks)
-        // must not make this save replace a file of theirs choosing.
-        const int probe = ::open(name.constData(), O_PATH | O_CLOEXEC);
-        if (probe < 0 && errno != ENOENT)
-            return errno;
-        if (probe >= 0)
-            ::close(probe);
-    }
-    place.directory = directoryOf(place.path);
-    place.saving = place.path + SavingSuffix;
-    struct stat st;
-    if (::lstat(place.path.constData(), &st) == 0 && S_ISREG(st.st_mode))
-        place.old = st;
+    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
+        QByteArray path = name;
+        if (const int error = followLinks(path))
+            return SaveResult::failure(systemReason(error));
+        if (path != name) {
+            // A link is followed only where the system itself would follow it for an open:
+            // another user's link in a sticky directory such as /tmp (fs.protected_symlinks)
+            // must not make this save replace a file of theirs choosing.
+            const int probe = ::open(name.constData(), O_PATH | O_CLOEXEC);
+            if (probe < 0 && errno != ENOENT)
+                return SaveResult::failure(systemReason(errno));
+            if (probe >= 0)
+                ::close(probe);
+        }
+        const QByteArray directory = directoryOf(path);
+        const QByteArray base = baseNameOf(path);
+        Descriptor dirFd;
+        if (const int error = openDirectory(directory, dirFd))
+            return SaveResult::failure(systemReason(error));
 
-    const int error = replaceAtomically(place, content);
-    if (error == 0 || !place.old || !refusesNewNames(error))
-        return error;
-    return rewriteInPlace(place, content);
+        enterFolder(dirFd.get(), base);
+        Found found = examine(dirFd.get(), base);
+        Outcome outcome;
+        switch (found.what) {
+        case Found::Nothing: {
+            Temporary temporary;
+            int error = makeFile(dirFd.get(), base, nullptr, content, &base, temporary);
+            if (error == 0)
+                error = flushDirectory(dirFd.get());
+            outcome.error = error == EEXIST ? EAGAIN : error; // a name appeared: look at it
+            break;
+        }
+        case Found::OwnFile:
+            outcome = replace(dirFd.get(), base, found, content);
+            break;
+        case Found::Refused:
+            outcome = { 0, found.refusal, found.remedy };
+            break;
+        case Found::Failed:
+            outcome.error = found.error;
+            break;
+        }
+        if (!outcome.refusal.isEmpty()) {
+            QString reason = path == name ? QStringLiteral("It %1, so Kalvori leaves it as it is.").arg(outcome.refusal)
+                                          : QStringLiteral("It leads to %1, which %2, so Kalvori leaves it as it is.")
+                                                .arg(absolutePath(path), outcome.refusal);
+            if (!outcome.remedy.isEmpty())
+                reason += QLatin1Char(' ') + outcome.remedy;
+            return SaveResult::refusal(reason);
+        }
+        if (outcome.error == EAGAIN)
+            continue;
+        if (outcome.error != 0 && removed(dirFd.get()))
+            return SaveResult::failure(QStringLiteral("The folder %1 no longer exists.").arg(absolutePath(directory)));
+        return outcome.error == 0 ? SaveResult::success() : SaveResult::failure(systemReason(outcome.error));
+    }
+    return SaveResult::failure(QStringLiteral("It kept changing while Kalvori was saving it."));
 }
 
 // The settings a save could not write, and the file they were meant for: until a save
@@ -262,6 +696,9 @@ QString folder; // empty: the working directory
 
 // Long enough for any line a person could mean; a longer one is not a settings line.
 constexpr qint64 MaxLineLength = 256;
+// The longest line, without its ending, that the reading takes whether it ends in LF or
+// in CR LF: a settings file's lines are never longer.
+constexpr qint64 MaxSettingsLineLength = MaxLineLength - 1;
 
 // The next line without its ending, or empty when there is none or it is overlong.
 std::optional<QByteArray> readShortLine(QIODevice &file)
@@ -332,7 +769,7 @@ QString settingsFileName()
 
 QString settingsFilePath()
 {
-    return QFileInfo(settingsFileName()).absoluteFilePath();
+    return absolutePath(QFile::encodeName(settingsFileName()));
 }
 
 DateOrder DateStyle::order() const
@@ -362,12 +799,39 @@ QByteArray settingsFileContent(const Settings &settings)
 
 SaveResult SaveSettings(const Settings &settings)
 {
-    if (const int error = save(settingsFileContent(settings))) {
+    SaveResult result = save(settingsFileContent(settings));
+    if (result)
+        unsaved.reset();
+    else
         unsaved = Unsaved { settingsFilePath(), settings };
-        return SaveResult::failure(systemReason(error));
-    }
-    unsaved.reset();
-    return SaveResult::success();
+    return result;
+}
+
+bool isSettingsFile(const QByteArray &content)
+{
+    if (content.size() > MaxSettingsFileSize)
+        return false;
+    if (content.trimmed().isEmpty())
+        return true; // empty, or blank lines only
+    // The two lines as the reading takes them, each no longer than the reading allows
+    // whatever its ending.
+    const auto fits = [](QByteArray line) {
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line.size() <= MaxSettingsLineLength;
+    };
+    QByteArray data = content;
+    QBuffer file(&data);
+    file.open(QIODevice::ReadOnly);
+    const auto first = readShortLine(file);
+    if (!first || !fits(*first) || !parseShutState(*first))
+        return false;
+    const auto second = readShortLine(file);
+    if (!second || !fits(*second) || !parseMonthFirst(*second))
+        return false;
+    return file.readAll().trimmed().isEmpty(); // nothing after but blank lines
 }
 
 Settings readSettings(QIODevice &file, const DateLocale &locale)
@@ -382,11 +846,28 @@ Settings LoadSettings(const DateLocale &locale)
 {
     if (unsaved && unsaved->file == settingsFilePath())
         return unsaved->settings;
-    QFile file(settingsFileName());
-    // Only a regular file: opening a pipe or a device could block or never end.
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return parseSettings({}, std::nullopt, locale);
-    return readSettings(file, locale);
+    const Settings defaults = parseSettings({}, std::nullopt, locale);
+    // Only a regular file is read: opening a pipe could wait for a writer that never
+    // comes, and a device could never end or act on being opened. So the name is first
+    // opened for its path alone, which opens nothing behind it, and only a regular file
+    // found there is opened to be read.
+    const QByteArray name = QFile::encodeName(settingsFileName());
+    Descriptor node(::open(name.constData(), O_PATH | O_CLOEXEC));
+    struct stat st;
+    if (!node || ::fstat(node.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return defaults;
+    Descriptor fd(::open(procPath(node.get()).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+    if (!fd) {
+        // Without /proc: the name, opened without waiting, must still be that file.
+        fd.reset(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened;
+        if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameFile(opened, st))
+            return defaults;
+    }
+    QFile file;
+    if (!file.open(fd.get(), QIODevice::ReadOnly))
+        return defaults;
+    return readSettings(file, locale); // fd closes after file, which does not own it
 }
 
 DateStyle ResolveDateStyle(bool monthFirst, bool comparand)

@@ -22,6 +22,15 @@
 // however large the file is; what it cannot use falls back to the defaults (box clear,
 // and month first exactly when the user's locale writes the month first).
 //
+// A save replaces only what is Kalvori's: a missing file, or a regular file that holds
+// Kalvori's settings (isSettingsFile) and that the user has not locked by taking its
+// write permission away. A pipe, a socket, a device or a folder, another program's file
+// and a locked file are left exactly as they are, and the save is refused with a reason
+// that says what is there. What is judged is what the name holds at the moment of the
+// save, through descriptors opened then; a pipe or a device is never opened at all.
+// Saves running at once, in this process or another, each use a temporary name of their
+// own, and never remove one that another save is using.
+//
 // Settings that could not be saved are not lost for the run: until a save succeeds,
 // loading gives them instead of what the file holds, so every window still shows the
 // user's choice.
@@ -69,20 +78,38 @@ QString settingsFilePath();
 // The exact bytes the file holds for these settings.
 QByteArray settingsFileContent(const Settings &settings);
 
-// What a save came to: saved, or not saved, with the system's reason.
+// A settings file is never longer than this; a longer file is some other program's.
+inline constexpr qint64 MaxSettingsFileSize = 4096;
+
+// Whether content is Kalvori's own settings file, the only kind a save replaces: what the
+// lenient reading takes as its two lines, and nothing else. That is, at most
+// MaxSettingsFileSize bytes, and either blank (empty, or blank lines only), or:
+//  - line 1 a check-box value: 0, 1 or 2, leading zeros allowed ("002");
+//  - line 2 a date style: TRUE or FALSE in any case, with or without a # on each side;
+//  - each line ended by LF or CR LF (the last one may have no ending) and at most 255
+//    characters long, blanks (spaces, tabs) around each value allowed;
+//  - after them nothing but blank lines.
+// So a third line of content, sections, keys, JSON, binary bytes, or a line that is
+// neither a check-box value nor a date style make the file another program's.
+bool isSettingsFile(const QByteArray &content);
+
+// What a save came to: saved, or not saved, with the reason to tell the user.
 struct SaveResult
 {
-    static SaveResult success() { return { true, {} }; }
-    static SaveResult failure(QString reason) { return { false, std::move(reason) }; }
+    static SaveResult success() { return { true, {}, false }; }
+    static SaveResult failure(QString reason) { return { false, std::move(reason), false }; }
+    static SaveResult refusal(QString reason) { return { false, std::move(reason), true }; }
 
     bool saved = false;
     QString reason; // why it was not saved; empty when it was
+    bool refused = false; // not saved on purpose: what is there is not Kalvori's to replace
 
     explicit operator bool() const { return saved; }
 };
 
-// Writes the file. A failure leaves any old file as it was (short of a rewrite in place
-// that fails halfway), and the settings are kept for LoadSettings until a save succeeds.
+// Writes the file. A failure or a refusal leaves any old file as it was (short of a
+// rewrite in place that fails halfway), and the settings are kept for LoadSettings until
+// a save succeeds.
 SaveResult SaveSettings(const Settings &settings);
 
 // Reads the file; whatever is missing or unusable takes its default. After a failed save

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <utility>
@@ -127,7 +128,7 @@ DateLocale systemDateLocale()
 Runtime::Runtime(const Clock &clock, DateLocale locale)
     : clock_(clock), locale_(std::move(locale)),
       warningSink_(
-          [](QWidget *parent, const QString &title, const QString &text) { QMessageBox::warning(parent, title, text); })
+          [this](QWidget *parent, const QString &title, const QString &text) { showWarning(parent, title, text); })
 { }
 
 Runtime::~Runtime()
@@ -136,6 +137,8 @@ Runtime::~Runtime()
         delete form.data();
     for (auto &form : discarded_)
         delete form.data();
+    for (QObject *box : std::exchange(openWarnings_, {}))
+        delete box;
 }
 
 bool Runtime::isLoaded(const Form *form) const
@@ -181,12 +184,22 @@ void Runtime::end()
         form->deleteLater();
         discarded_.emplace_back(form);
     }
-    emit programEnded();
+    reportEnd();
 }
 
 void Runtime::finish()
 {
     ended_ = true;
+    reportEnd();
+}
+
+void Runtime::reportEnd()
+{
+    // A warning still open is read to its end: the program ends when it is closed.
+    if (!openWarnings_.empty()) {
+        endPending_ = true;
+        return;
+    }
     emit programEnded();
 }
 
@@ -197,6 +210,37 @@ void Runtime::warnOnce(const QString &key, QWidget *parent, const QString &title
     warned_.push_back(key);
     if (warningSink_)
         warningSink_(parent, title, text);
+}
+
+void Runtime::showWarning(QWidget *parent, const QString &title, const QString &text)
+{
+    // A modal dialog run from inside a handler would run a loop of its own in it, and an
+    // accessibility action or a queued event could then start another handler halfway
+    // through this one. So the dialog runs no loop: it is shown once the handler that
+    // warned is over, and the handler goes straight on. It belongs to no window, since
+    // the window that warned may be unloaded before the dialog is even shown, but it
+    // opens over that window and keeps the others from taking input until it is closed.
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    const QRect over = parent ? parent->window()->frameGeometry() : QRect();
+    openWarnings_.push_back(box);
+    connect(box, &QObject::destroyed, this, [this](QObject *gone) {
+        std::erase(openWarnings_, gone);
+        if (openWarnings_.empty() && std::exchange(endPending_, false))
+            emit programEnded();
+    });
+    QTimer::singleShot(0, box, [box, over] {
+        if (over.isValid()) {
+            box->adjustSize();
+            QRect frame = box->frameGeometry();
+            frame.moveCenter(over.center());
+            box->move(frame.topLeft());
+        }
+        box->show();
+        box->raise();
+        box->activateWindow();
+    });
 }
 
 // The selected result of a window. A result label's selection is the window's most

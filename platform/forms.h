@@ -139,16 +139,24 @@ public:
     bool isLoaded(const Form *form) const;
     int loadedCount() const;
 
-    // Tells the user of a problem in a warning dialog, once per run for each key.
+    // Tells the user of a problem in a warning dialog, once per run for each key. The
+    // dialog waits for its OK without holding up the handler that warned: it is shown
+    // once that handler is over, so no other handler ever starts inside it, and the
+    // program's end waits until every such dialog is closed.
     void warnOnce(const QString &key, QWidget *parent, const QString &title, const QString &text);
     void setWarningSink(WarningSink sink) { warningSink_ = std::move(sink); }
 
+    // The warning dialogs still open.
+    int openWarnings() const { return int(openWarnings_.size()); }
+
 signals:
-    // The last window was unloaded, or end() ran.
+    // The last window was unloaded, or end() ran, and no warning is open any more.
     void programEnded();
 
 private:
     void finish();
+    void reportEnd();
+    void showWarning(QWidget *parent, const QString &title, const QString &text);
 
     const Clock &clock_;
     DateLocale locale_;
@@ -157,7 +165,9 @@ private:
     std::vector<QString> warned_;
     WarningSink warningSink_;
     std::function<Form *()> showMain_;
+    std::vector<QObject *> openWarnings_;
     bool ended_ = false;
+    bool endPending_ = false; // ended while a warning was open
 };
 
 class CommandButton;

@@ -12,6 +12,7 @@
 #include "tools/whichdayform.h"
 
 #include <QAccessible>
+#include <QMessageBox>
 #include <QAccessibleActionInterface>
 #include <QtTest>
 
@@ -48,6 +49,11 @@ private slots:
     void readOnlyDirectoryWithWritableFile();
     void unsavedChoicesReachTheCalculators();
     void writesNothingButTheSettingsFile();
+    void refusedSaveSaysWhatIsThere_data();
+    void refusedSaveSaysWhatIsThere();
+    void warningWaitsForTheHandlerToFinish();
+    void clockOutsideTheCalendar_data();
+    void clockOutsideTheCalendar();
 };
 
 void TestForm1::layout()
@@ -485,6 +491,129 @@ void TestForm1::writesNothingButTheSettingsFile()
     h.runtime.loaded<Form1>()->ExitButton->click();
     QCOMPARE(h.programEnds, 1);
     QCOMPARE(h.dir.entries(), QStringList { "config.ini" });
+}
+
+void TestForm1::refusedSaveSaysWhatIsThere_data()
+{
+    QTest::addColumn<QByteArray>("content"); // of config.ini; empty for a named pipe
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("named pipe") << QByteArray() << 0644 << "It is a named pipe, not a settings file, so Kalvori leaves it as it is.";
+    QTest::newRow("another program's file") << QByteArray("[Sync]\npassword=s3cret\n") << 0644
+                                            << "It looks like another program's file, so Kalvori leaves it as it "
+                                               "is. To let Kalvori keep your choices, move that file away.";
+    QTest::newRow("locked file") << TickedDayFirst << 0444
+                                 << "It has no write permission, which Kalvori takes as a lock, so Kalvori "
+                                    "leaves it as it is. To let Kalvori keep your choices, make the file writable.";
+}
+
+void TestForm1::refusedSaveSaysWhatIsThere()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(QString, says);
+    Harness h;
+    const QString file = h.dir.path("config.ini");
+    if (content.isEmpty())
+        QVERIFY(::mkfifo(qPrintable(file), mode_t(mode)) == 0);
+    else
+        h.dir.write(content);
+    QVERIFY(::chmod(qPrintable(file), mode_t(mode)) == 0);
+    Form1 *f = h.runtime.start<Form1>();
+    f->Check1->setValue(1);
+    f->AboutButton->click();
+    QVERIFY(h.runtime.loaded<AboutForm>());
+    QVERIFY(!h.runtime.loaded<Form1>());
+    QCOMPARE(h.warnings.size(), 1);
+    QCOMPARE(h.warnings.first(),
+        QStringLiteral("The settings could not be saved to %1.\n\n%2\n\nYour choices still hold until Kalvori ends, "
+                       "but will not be remembered after that.")
+            .arg(file, says));
+    if (!content.isEmpty())
+        QCOMPARE(h.dir.read(), content);
+    h.runtime.loaded<AboutForm>()->findChild<CommandButton *>("CloseButton")->click();
+    QCOMPARE(h.runtime.loaded<Form1>()->Check1->Value(), short(1)); // the choice held
+}
+
+void TestForm1::warningWaitsForTheHandlerToFinish()
+{
+    // The program's own warning dialog: the handler that warns runs to its end (the
+    // calculator shown, then the main window unloaded) before the dialog is even shown, so
+    // nothing can start inside it; Exit pressed meanwhile ends the program once it is closed.
+    WorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("config.ini"));
+    FixedClock clock(at("1999-12-12 10:30:15"));
+    Runtime runtime(clock, monthFirstLocale());
+    int ends = 0;
+    QObject::connect(&runtime, &Runtime::programEnded, [&ends] { ++ends; });
+    const auto boxes = [] {
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += qobject_cast<QMessageBox *>(w) && w->isVisible();
+        return shown;
+    };
+    Form1 *f = runtime.start<Form1>();
+    f->WhichDayButton->click(); // Check1 clear: the main window stays
+    QVERIFY(runtime.loaded<WhichDayForm>());
+    QCOMPARE(runtime.openWarnings(), 1);
+    QCOMPARE(boxes(), 0); // not yet: the handler has only just returned
+    QTRY_COMPARE(boxes(), 1);
+    QMessageBox *box = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *b = qobject_cast<QMessageBox *>(w); b && b->isVisible())
+            box = b;
+    QVERIFY(box->text().contains(dir.path("config.ini")));
+    QVERIFY(box->text().contains(QLatin1String("It is a folder, not a settings file")));
+
+    runtime.loaded<Form1>()->ExitButton->click();
+    QVERIFY(!runtime.loaded<Form1>() && !runtime.loaded<WhichDayForm>());
+    QCOMPARE(ends, 0); // the warning is still being read
+    QCOMPARE(runtime.openWarnings(), 1); // told once per run: Exit warned no more
+    box->button(QMessageBox::Ok)->click();
+    QTRY_COMPARE(ends, 1);
+    QCOMPARE(runtime.openWarnings(), 0);
+}
+
+void TestForm1::clockOutsideTheCalendar_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<bool>("inRange");
+    QTest::newRow("year 0") << "0000-01-02 10:00:00" << false;
+    QTest::newRow("last second of the year 99") << "0099-12-31 23:59:59" << false;
+    QTest::newRow("year 10000") << "10000-01-01 00:00:00" << false;
+    QTest::newRow("first day of the year 100") << "0100-01-01 00:00:00" << true;
+    QTest::newRow("last day of the year 9999") << "9999-12-31 23:59:59" << true;
+}
+
+void TestForm1::clockOutsideTheCalendar()
+{
+    QFETCH(QString, now);
+    QFETCH(bool, inRange);
+    Harness h(qPrintable(now));
+    Form1 *f = h.runtime.start<Form1>();
+    f->WhichDayButton->click();
+    f->HowMuchLeftButton->click();
+    f->WhenWillItBeButton->click();
+    const WhichDayForm *which = h.runtime.loaded<WhichDayForm>();
+    const HowMuch *howMuch = h.runtime.loaded<HowMuch>();
+    const WhenWillItBeForm *when = h.runtime.loaded<WhenWillItBeForm>();
+    QVERIFY(which && howMuch && when);
+    const QString out = QStringLiteral("Out of range");
+    if (!inRange) {
+        QCOMPARE(which->Text1->text(), QString()); // never a date of another year
+        QCOMPARE(howMuch->Text1[0]->text(), QString());
+        QCOMPARE(when->Text1[1]->text(), QString());
+        QCOMPARE(which->Sol->text(), out);
+        QCOMPARE(howMuch->Sol->text(), out);
+        QCOMPARE(when->Sol->text(), out);
+        return;
+    }
+    const QString year = now.left(4);
+    QVERIFY2(which->Text1->text().endsWith(year), qPrintable(which->Text1->text()));
+    QVERIFY2(howMuch->Text1[0]->text().endsWith(year), qPrintable(howMuch->Text1[0]->text()));
+    QVERIFY2(when->Text1[1]->text().endsWith(year), qPrintable(when->Text1[1]->text()));
+    QVERIFY(which->Sol->text() != out);
+    QVERIFY(howMuch->Sol->text() != out);
 }
 
 QTEST_MAIN(TestForm1)

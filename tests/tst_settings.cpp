@@ -2,14 +2,19 @@
 // SPDX-FileCopyrightText: The Kalvori developers
 //
 // The settings file: its exact bytes, lenient reading, what happens when it cannot be
-// read or written, and how a save keeps the user's file where and as the user made it
-// (links, permissions, owner, a directory that takes no new names, no /proc).
+// read or written, how a save keeps the user's file where and as the user made it
+// (links, permissions, owner, a directory that takes no new names, no /proc), and what a
+// save leaves alone: pipes, sockets, devices, folders, other programs' files and locked
+// files, and the temporary files of another save running at the same time.
 
 #include "app/settings.h"
 #include "civil.h"
 #include "workdir.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QFile>
 #include <QScopeGuard>
 #include <QtTest>
@@ -26,7 +31,10 @@
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -58,16 +66,26 @@ QByteArray outcome(const SaveResult &result)
     return result.saved ? QByteArray("saved") : "not saved: " + result.reason.toLocal8Bit();
 }
 
-// Runs job in a child process and gives back what it returned. The child may give up
-// root or take a view of the file systems of its own; the test process keeps its own.
-QByteArray inChild(const std::function<QByteArray()> &job)
+// A child process running a job, and the pipe its result comes back through.
+struct Child
+{
+    pid_t pid = -1;
+    int result = -1;
+};
+
+// Starts job in a child process. The child may give up root or take a view of the file
+// systems of its own; the test process keeps its own.
+Child startChild(const std::function<QByteArray()> &job)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
-        return "no pipe";
+        return {};
     const pid_t child = ::fork();
-    if (child < 0)
-        return "no child";
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return {};
+    }
     if (child == 0) {
         ::close(pipeEnds[0]);
         const QByteArray result = job();
@@ -80,20 +98,34 @@ QByteArray inChild(const std::function<QByteArray()> &job)
         ::_exit(0);
     }
     ::close(pipeEnds[1]);
+    return { child, pipeEnds[0] };
+}
+
+// What the child's job returned, once it has ended.
+QByteArray finishChild(const Child &child)
+{
+    if (child.pid < 0)
+        return "no child";
     QByteArray result;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(pipeEnds[0], buffer, sizeof buffer);
+        const ssize_t n = ::read(child.result, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             break;
         result.append(buffer, n);
     }
-    ::close(pipeEnds[0]);
+    ::close(child.result);
     int status = 0;
-    ::waitpid(child, &status, 0);
+    ::waitpid(child.pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : QByteArray("the child did not finish");
+}
+
+// Runs job in a child process and gives back what it returned.
+QByteArray inChild(const std::function<QByteArray()> &job)
+{
+    return finishChild(startChild(job));
 }
 
 // In a child: act as the ordinary user "nobody", in these supplementary groups. A test
@@ -175,13 +207,54 @@ std::pair<QString, QString> linkOf(const QString &link, const WorkDir &dir)
 
 enum Refusal { ReadOnly, Immutable, Sticky };
 enum Failing {
-    DirectoryInPlace,
     LinkToItself,
     LinkIntoMissingFolder,
     ReadOnlyWithoutFile,
     FullFileSystem,
     StrangersLink
 };
+
+// What a save must leave alone in place of the file.
+enum Node { Pipe, Socket, Folder, CharacterDevice, BlockDevice };
+// How config.ini reaches it.
+enum Reach { Named, ThroughLink, ThroughChain };
+
+// Makes a node of that kind at path: empty, or why it cannot be made here. A socket stays
+// bound as long as socketFd is open.
+QByteArray makeNode(int node, const QString &path, int &socketFd)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int made = 0;
+    switch (node) {
+    case Pipe:
+        made = ::mkfifo(name.constData(), 0666);
+        break;
+    case Socket: {
+        socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (socketFd < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return "no socket here";
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        made = ::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        break;
+    }
+    case Folder:
+        made = ::mkdir(name.constData(), 0755);
+        break;
+    case CharacterDevice:
+        // The numbers of /dev/null: harmless, whatever a faulty save did with it.
+        made = ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3));
+        break;
+    case BlockDevice:
+        // A number set aside for local use, with no driver behind it.
+        made = ::mknod(name.constData(), S_IFBLK | 0666, makedev(240, 0));
+        break;
+    }
+    if (made != 0)
+        return "cannot make it here: " + QByteArray(std::strerror(errno));
+    return {};
+}
 
 // Whether the kernel refuses to follow another user's link in a sticky directory.
 bool linksProtected()
@@ -208,8 +281,14 @@ private slots:
     void unwritableDirectoryKeepsTheOldFile();
     void dateStyle();
     void hugeFileReadsOnlyTwoLines();
-    void pipeInPlaceOfTheFile();
+    void nodesAreLeftAlone_data();
+    void nodesAreLeftAlone();
+    void onlyKalvorisOwnFileIsReplaced_data();
+    void onlyKalvorisOwnFileIsReplaced();
+    void lockedFileIsKept_data();
+    void lockedFileIsKept();
     void killedSavesLeaveOldOrNew();
+    void twoKalvorisSavingAtOnce();
     void firstLineByValue_data();
     void firstLineByValue();
     void linkedFileIsReplacedThroughTheLink_data();
@@ -222,6 +301,7 @@ private slots:
     void savesWithoutProc();
     void failureReason_data();
     void failureReason();
+    void removedWorkingFolder();
     void unsavedSettingsHoldForTheRun();
 };
 
@@ -242,7 +322,7 @@ void TestSettings::bytesWritten()
     QFETCH(bool, monthFirst);
     QFETCH(QByteArray, expected);
     WorkDir dir;
-    dir.write("something much longer than the settings, to be replaced entirely\r\n\r\n\r\n");
+    dir.write("  0002 \r\n\t#false#  \r\n\r\n\r\n"); // hand-edited, longer than any file Kalvori writes
     QVERIFY(SaveSettings({ short(shutState), monthFirst }));
     QCOMPARE(dir.read(), expected);
     QCOMPARE(dir.entries(), QStringList { "config.ini" }); // no temporary file left beside it
@@ -383,25 +463,255 @@ void TestSettings::hugeFileReadsOnlyTwoLines()
     QVERIFY(bytesRead() - again < 64 * 1024);
 }
 
-void TestSettings::pipeInPlaceOfTheFile()
+void TestSettings::nodesAreLeftAlone_data()
 {
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("reach");
+    QTest::addColumn<QString>("kind"); // as the reason names it
+    const struct {
+        Node node;
+        const char *name;
+        const char *kind;
+    } nodes[] = {
+        { Pipe, "pipe", "a named pipe" },
+        { Socket, "socket", "a socket" },
+        { Folder, "folder", "a folder" },
+        { CharacterDevice, "character device", "a character device" },
+        { BlockDevice, "block device", "a block device" },
+    };
+    const struct {
+        Reach reach;
+        const char *name;
+    } reaches[] = { { Named, "named config.ini" }, { ThroughLink, "through a link" },
+                    { ThroughChain, "through a chain of links" } };
+    for (const auto &n : nodes)
+        for (const auto &r : reaches)
+            QTest::addRow("%s, %s", n.name, r.name) << int(n.node) << int(r.reach) << QString::fromLatin1(n.kind);
+}
+
+void TestSettings::nodesAreLeftAlone()
+{
+    QFETCH(int, node);
+    QFETCH(int, reach);
+    QFETCH(QString, kind);
     WorkDir dir;
-    QVERIFY(::mkfifo(qPrintable(dir.path("config.ini")), 0644) == 0);
-    // No writer will ever come: reading must not wait for one.
-    QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
-    QVERIFY(SaveSettings({ 1, false })); // the pipe is replaced by the file
-    QCOMPARE(dir.read(), QByteArray("1\r\n#FALSE#\r\n"));
+    QVERIFY(QDir(dir.path()).mkpath("nodes"));
+    QVERIFY(QDir(dir.path()).mkpath("links"));
+    const QString at = reach == Named ? QStringLiteral("config.ini") : QStringLiteral("nodes/node");
+    int socketFd = -1;
+    const auto closeSocket = qScopeGuard([&socketFd] {
+        if (socketFd >= 0)
+            ::close(socketFd);
+    });
+    if (const QByteArray why = makeNode(node, dir.path(at), socketFd); !why.isEmpty())
+        QSKIP(why.constData());
+    if (reach == ThroughLink)
+        QVERIFY(::symlink("nodes/node", "config.ini") == 0);
+    if (reach == ThroughChain) {
+        QVERIFY(::symlink("links/first", "config.ini") == 0);
+        QVERIFY(::symlink("second", "links/first") == 0);
+        QVERIFY(::symlink("../nodes/node", "links/second") == 0);
+    }
+    const struct stat before = statOf(dir.path(at));
+    const QStringList names = tree(dir.path());
+    // A reader of the pipe, so that anything a save wrote into it would arrive here; with
+    // no writer, a load that opened it to read would wait for one.
+    const int reader = node == Pipe ? ::open(qPrintable(dir.path(at)), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    const auto closeReader = qScopeGuard([reader] {
+        if (reader >= 0)
+            ::close(reader);
+    });
+    QVERIFY(node != Pipe || reader >= 0);
+
+    const QByteArray result = inChild([] {
+        ::alarm(5); // a load or a save that waits on the node never finishes
+        const Settings read = LoadSettings(monthFirstLocale());
+        const SaveResult saved = SaveSettings({ 1, false });
+        const Settings after = LoadSettings(monthFirstLocale());
+        return QByteArray::number(read.ShutState) + (read.MonthFirst ? " month first" : " day first")
+            + (saved.refused ? " | refused | " : " | not refused | ") + saved.reason.toUtf8() + " | "
+            + QByteArray::number(after.ShutState) + (after.MonthFirst ? " month first" : " day first");
+    });
+    const QList<QByteArray> parts = result.split('|');
+    QCOMPARE(parts.size(), 4);
+    QCOMPARE(parts[0].trimmed(), QByteArray("0 month first")); // the defaults, at once
+    QCOMPARE(parts[1].trimmed(), QByteArray("refused"));
+    const QString reason = QString::fromUtf8(parts[2].trimmed());
+    QVERIFY2(reason.contains(QStringLiteral("is %1, not a settings file").arg(kind)), qPrintable(reason));
+    if (reach != Named) // the reason names what the links lead to, by its full path
+        QVERIFY2(reason.contains(dir.path("nodes/node")), qPrintable(reason));
+    QCOMPARE(parts[3].trimmed(), QByteArray("1 day first")); // the choices hold for the run
+
+    const struct stat after = statOf(dir.path(at));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(octal(after.st_mode), octal(before.st_mode));
+    QCOMPARE(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(tree(dir.path()), names); // nothing made beside it, and a folder stays empty
+    if (reader >= 0) {
+        char byte;
+        QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // nothing was written into the pipe
+    }
+}
+
+void TestSettings::onlyKalvorisOwnFileIsReplaced_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("kalvoris");
+
+    // What Kalvori writes, and what a person may have made of it by hand.
+    QTest::newRow("as Kalvori writes it, 11 bytes") << QByteArray("0\r\n#TRUE#\r\n") << true;
+    QTest::newRow("as Kalvori writes it, 12 bytes") << QByteArray("2\r\n#FALSE#\r\n") << true;
+    QTest::newRow("LF endings") << QByteArray("1\n#TRUE#\n") << true;
+    QTest::newRow("no final line ending") << QByteArray("1\r\n#FALSE#") << true;
+    QTest::newRow("blanks around the values") << QByteArray(" 1\t\r\n  #TRUE# \r\n") << true;
+    QTest::newRow("leading zeros") << QByteArray("002\r\n#TRUE#\r\n") << true;
+    QTest::newRow("lower case, no signs") << QByteArray("0\nfalse\n") << true;
+    QTest::newRow("mixed case with signs") << QByteArray("1\r\n#True#\r\n") << true;
+    QTest::newRow("trailing blank lines") << QByteArray("1\r\n#TRUE#\r\n\r\n\n  \n") << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("blank lines only") << QByteArray("\n\r\n  \n") << true;
+
+    // Other programs' files, or no settings a person would have written.
+    QTest::newRow("a third line of content") << QByteArray("1\r\n#TRUE#\r\nkeep me\r\n") << false;
+    QTest::newRow("INI sections") << QByteArray("[General]\nuser=ann\npassword=s3cret\n") << false;
+    QTest::newRow("INI file that starts like the settings")
+        << QByteArray("1\n#TRUE#\n[Account]\npassword=s3cret\n") << false;
+    QTest::newRow("JSON") << QByteArray("{\"theme\": \"dark\"}\n") << false;
+    QTest::newRow("binary") << QByteArray::fromHex("7F454C460201010000000000") << false;
+    QTest::newRow("NUL after the lines") << QByteArray("1\r\n#TRUE#\r\n\0", 12) << false;
+    QTest::newRow("first line no check-box value") << QByteArray("3\r\n#TRUE#\r\n") << false;
+    QTest::newRow("first line a word") << QByteArray("one\r\n#TRUE#\r\n") << false;
+    QTest::newRow("second line no date style") << QByteArray("1\r\nyes\r\n") << false;
+    QTest::newRow("one sign only") << QByteArray("1\r\n#TRUE\r\n") << false;
+    QTest::newRow("one line only") << QByteArray("1\r\n") << false;
+    QTest::newRow("both values on one line") << QByteArray("1 #TRUE#\r\n") << false;
+    QTest::newRow("overlong line") << QByteArray("1\r\n#TRUE#") + QByteArray(300, ' ') + "\r\n" << false;
+    QTest::newRow("larger than any settings file") << QByteArray("1\r\n#TRUE#\r\n") + QByteArray(5000, '\n')
+                                                  << false;
+}
+
+void TestSettings::onlyKalvorisOwnFileIsReplaced()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, kalvoris);
+    QCOMPARE(isSettingsFile(content), kalvoris);
+    for (const bool behindLink : { false, true }) {
+        WorkDir dir;
+        const QString file = behindLink ? QStringLiteral("store/other.ini") : QStringLiteral("config.ini");
+        if (behindLink) {
+            QVERIFY(QDir(dir.path()).mkdir("store"));
+            QVERIFY(::symlink("store/other.ini", "config.ini") == 0);
+        }
+        dir.write(content, file);
+        const Settings lenient = LoadSettings(dayFirstLocale()); // read as ever, whoever's it is
+        QBuffer buffer(&content);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const Settings expected = readSettings(buffer, dayFirstLocale());
+        QCOMPARE(lenient.ShutState, expected.ShutState);
+        QCOMPARE(lenient.MonthFirst, expected.MonthFirst);
+
+        const SaveResult result = SaveSettings({ 1, true });
+        if (kalvoris) {
+            QVERIFY2(result.saved, qPrintable(result.reason));
+            QCOMPARE(dir.read(file), QByteArray("1\r\n#TRUE#\r\n"));
+        } else {
+            QVERIFY(!result.saved);
+            QVERIFY(result.refused);
+            QVERIFY2(result.reason.contains(QLatin1String("looks like another program's file"))
+                         && result.reason.contains(QLatin1String("move that file away")),
+                qPrintable(result.reason));
+            if (behindLink)
+                QVERIFY2(result.reason.contains(dir.path(file)), qPrintable(result.reason));
+            QCOMPARE(dir.read(file), content); // byte for byte
+            const Settings held = LoadSettings(dayFirstLocale());
+            QCOMPARE(int(held.ShutState), 1); // the choices hold for the run
+            QCOMPARE(held.MonthFirst, true);
+        }
+        QCOMPARE(dir.entries(), behindLink ? (QStringList { "config.ini", "store" }) : QStringList { "config.ini" });
+        SaveSettings({ 0, false }); // leaves no choices held over for the next row
+    }
+}
+
+void TestSettings::lockedFileIsKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("ownedByAnother"); // by another user than the ordinary one
+    QTest::addColumn<bool>("asRoot");
+    QTest::addColumn<bool>("behindLink");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("read-only for everyone, root") << 0444 << false << true << false << false;
+    QTest::newRow("read-only for everyone, root, behind a link") << 0444 << false << true << true << false;
+    QTest::newRow("no permissions at all, root") << 0000 << false << true << false << false;
+    QTest::newRow("read-only for everyone, ordinary user") << 0444 << false << false << false << false;
+    QTest::newRow("another user's file, ordinary user") << 0644 << true << false << false << false;
+    QTest::newRow("another user's file in a link, ordinary user") << 0644 << true << false << true << false;
+    // A write bit, whoever's: root may write it, so it is no lock for root.
+    QTest::newRow("writable by its owner only, root") << 0600 << true << true << false << true;
+    QTest::newRow("another user's file the group may write, ordinary user")
+        << 0664 << true << false << false << true;
+}
+
+void TestSettings::lockedFileIsKept()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, ownedByAnother);
+    QFETCH(bool, asRoot);
+    QFETCH(bool, behindLink);
+    QFETCH(bool, replaced);
+    if ((asRoot || ownedByAnother) && ::geteuid() != 0)
+        QSKIP("needs root");
+    constexpr gid_t Group = 4322;
+    WorkDir dir;
+    QVERIFY(::chmod(qPrintable(dir.path()), 0777) == 0); // anyone may make names here
+    const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
+    if (behindLink) {
+        QVERIFY(QDir(dir.path()).mkdir("store"));
+        QVERIFY(::chmod(qPrintable(dir.path("store")), 0777) == 0);
+        QVERIFY(::symlink("store/kalvori.ini", "config.ini") == 0);
+    }
+    dir.write(OldContent, file);
+    if (ownedByAnother)
+        QVERIFY(::chown(qPrintable(dir.path(file)), 4321, Group) == 0);
+    else if (!asRoot && ::geteuid() == 0)
+        QVERIFY(::chown(qPrintable(dir.path(file)), Nobody, Nobody) == 0); // the ordinary user's own
+    QVERIFY(::chmod(qPrintable(dir.path(file)), mode_t(mode)) == 0);
+    const struct stat before = statOf(dir.path(file));
+
+    const QByteArray result = inChild([asRoot, Group]() -> QByteArray {
+        if (!asRoot && !becomeOrdinaryUser({ Group }))
+            return "no ordinary user";
+        const SaveResult saved = SaveSettings({ 0, true });
+        const Settings held = LoadSettings(dayFirstLocale());
+        return outcome(saved) + (saved.refused ? " (refused)" : "") + " | "
+            + (held.ShutState == 0 && held.MonthFirst ? "held" : "not held");
+    });
+    if (replaced) {
+        QCOMPARE(result, QByteArray("saved | held"));
+        QCOMPARE(dir.read(file), QByteArray("0\r\n#TRUE#\r\n"));
+        return;
+    }
+    QVERIFY2(result.contains("has no write permission") && result.contains("make the file writable")
+                 && result.endsWith("(refused) | held"),
+        result.constData());
+    QCOMPARE(dir.read(file), OldContent);
+    const struct stat after = statOf(dir.path(file));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(octal(after.st_mode), octal(before.st_mode));
+    QCOMPARE(after.st_uid, before.st_uid);
 }
 
 void TestSettings::killedSavesLeaveOldOrNew()
 {
     // A child saves two settings in turn, as fast as it can, and is killed at a random
     // moment, again and again. Whatever the moment, config.ini holds one of the two
-    // whole files. Replacing a file needs a second name for two system calls; a kill
-    // between them can leave config.ini.saving, which the next save removes.
+    // whole files. Replacing a file needs a second name, a temporary one of the save's
+    // own ("config.ini.saving-" and six letters or digits); a kill can leave it behind,
+    // holding one of the two files, and a later save removes it.
     WorkDir dir;
     const QByteArray a("0\r\n#TRUE#\r\n"), b("1\r\n#FALSE#\r\n");
     QVERIFY(SaveSettings({ 0, true }));
+    const QRegularExpression temporaryName(QStringLiteral("^config\\.ini\\.saving-[A-Za-z0-9]{6}$"));
     std::mt19937 rng(7);
     constexpr int Kills = 200;
     int leftBehind = 0;
@@ -418,15 +728,71 @@ void TestSettings::killedSavesLeaveOldOrNew()
         const QByteArray content = dir.read();
         QVERIFY2(content == a || content == b, content.toHex().constData());
         const QStringList entries = dir.entries();
-        QVERIFY2(entries == QStringList { "config.ini" }
-                         || entries == (QStringList { "config.ini", "config.ini.saving" }),
-                 qPrintable(entries.join(' ')));
-        leftBehind += entries.size() - 1;
+        QVERIFY2(entries.contains("config.ini"), qPrintable(entries.join(' ')));
+        for (const QString &name : entries) {
+            if (name == QLatin1String("config.ini"))
+                continue;
+            QVERIFY2(temporaryName.match(name).hasMatch(), qPrintable(name));
+            const QByteArray left = dir.read(name);
+            QVERIFY2(left.isEmpty() || left == a || left == b, left.toHex().constData());
+            ++leftBehind;
+        }
     }
     QVERIFY(SaveSettings({ 2, true }));
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
     QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
-    qInfo("%d kills, %d left the temporary name behind", Kills, leftBehind);
+    qInfo("%d kills, %d temporary names left behind", Kills, leftBehind);
+}
+
+void TestSettings::twoKalvorisSavingAtOnce()
+{
+    // Two programs in one folder, each saving its own settings as fast as it can, while
+    // this one reads the file: every read finds one of the files a save writes, whole,
+    // no save fails, and when both are done no temporary name is left.
+    WorkDir dir;
+    QVERIFY(SaveSettings({ 0, true }));
+    constexpr int Saves = 400;
+    const auto saver = [](short shutState) {
+        return [shutState] {
+            int failed = 0;
+            QByteArray reason;
+            for (int i = 0; i < Saves; ++i) {
+                const SaveResult result = SaveSettings({ shutState, i % 2 == 0 });
+                if (!result.saved) {
+                    ++failed;
+                    reason = result.reason.toUtf8();
+                }
+            }
+            return QByteArray::number(failed) + " failed " + reason;
+        };
+    };
+    const Child first = startChild(saver(1));
+    const Child second = startChild(saver(2));
+    QVERIFY(first.pid > 0 && second.pid > 0);
+    QSet<QByteArray> seen;
+    int reads = 0;
+    QByteArray wrong;
+    const QSet<QByteArray> whole { settingsFileContent({ 0, true }), settingsFileContent({ 1, true }),
+                                   settingsFileContent({ 1, false }), settingsFileContent({ 2, true }),
+                                   settingsFileContent({ 2, false }) };
+    const auto ended = [](pid_t pid) { // without collecting it, which finishChild does
+        siginfo_t info {};
+        return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+    };
+    while (!ended(first.pid) || !ended(second.pid)) {
+        const QByteArray content = dir.read();
+        ++reads;
+        if (!whole.contains(content))
+            wrong = content;
+        seen.insert(content);
+    }
+    QCOMPARE(finishChild(first), QByteArray("0 failed "));
+    QCOMPARE(finishChild(second), QByteArray("0 failed "));
+    QVERIFY2(wrong.isNull(), wrong.isEmpty() ? "an empty or missing file" : wrong.toHex().constData());
+    QCOMPARE(dir.entries(), QStringList { "config.ini" });
+    const QByteArray last = dir.read();
+    QVERIFY2(last == "1\r\n#FALSE#\r\n" || last == "2\r\n#FALSE#\r\n", last.constData());
+    qInfo("%d reads while saving, %lld different files seen", reads, qlonglong(seen.size()));
 }
 
 void TestSettings::firstLineByValue_data()
@@ -532,7 +898,6 @@ void TestSettings::permissionsAreKept_data()
     QTest::newRow("private file") << 0600 << 022 << false << 0600;
     QTest::newRow("group may read") << 0640 << 022 << false << 0640;
     QTest::newRow("wider than the umask allows") << 0666 << 077 << false << 0666;
-    QTest::newRow("read-only for everyone") << 0444 << 022 << false << 0444;
     QTest::newRow("private file behind a link") << 0600 << 022 << true << 0600;
     QTest::newRow("new file follows the umask") << 0 << 027 << false << 0640;
 }
@@ -685,7 +1050,6 @@ void TestSettings::failureReason_data()
 {
     QTest::addColumn<int>("failing");
     QTest::addColumn<int>("error");
-    QTest::newRow("directory in place of the file") << int(DirectoryInPlace) << EISDIR;
     QTest::newRow("link to itself") << int(LinkToItself) << ELOOP;
     QTest::newRow("link into a missing folder") << int(LinkIntoMissingFolder) << ENOENT;
     QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << EACCES;
@@ -704,9 +1068,6 @@ void TestSettings::failureReason()
             undo();
     });
     switch (failing) {
-    case DirectoryInPlace:
-        QVERIFY(QDir(dir.path()).mkdir("config.ini"));
-        break;
     case LinkToItself:
         QVERIFY(::symlink("config.ini", "config.ini") == 0);
         break;
@@ -775,6 +1136,20 @@ void TestSettings::failureReason()
     if (failing == StrangersLink)
         QCOMPARE(dir.read(QStringLiteral("store/kalvori.ini")), OldContent);
     QCOMPARE(tree(dir.path()), names); // nothing left behind
+}
+
+void TestSettings::removedWorkingFolder()
+{
+    // The folder Kalvori runs in is removed while it runs: the reason says so, by its path.
+    WorkDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("gone"));
+    const QString gone = dir.path("gone");
+    const QByteArray result = inChild([gone] {
+        if (::chdir(qPrintable(gone)) != 0 || ::rmdir(qPrintable(gone)) != 0)
+            return QByteArray("cannot remove the folder");
+        return outcome(SaveSettings({ 1, true })) + " | " + settingsFilePath().toUtf8();
+    });
+    QCOMPARE(result, "not saved: The folder " + gone.toUtf8() + " no longer exists. | " + gone.toUtf8() + "/config.ini");
 }
 
 void TestSettings::unsavedSettingsHoldForTheRun()

@@ -87,6 +87,8 @@ void HowMuch::Form_Load()
     // What OptionD_Click wrote is replaced: after loading the caption ends in " days",
     // without " left".
     showBreakdown(Breakdown::DayCount);
+    if (!today(runtime().clock()))
+        Sol->setCaption(OutOfRange);
 }
 
 void HowMuch::showBreakdown(Breakdown breakdown)

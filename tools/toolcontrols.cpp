@@ -42,6 +42,17 @@ DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, T
     const DateStyle style = ResolveDateStyle(stored.MonthFirst, comparand->Value());
     infoLabel->setCaption(style.name());
     dateBox->setToolTip(tipLead + style.writtenForm(runtime.locale()));
-    dateBox->setText(style.write(rtcGetDateVar(runtime.clock()), runtime.locale()));
+    if (const auto date = today(runtime.clock()))
+        dateBox->setText(style.write(*date, runtime.locale()));
+    else
+        dateBox->clear(); // never a date of another year than the clock's
     return style;
+}
+
+std::optional<CivilTime> today(const Clock &clock)
+{
+    const CivilTime date = rtcGetDateVar(clock);
+    if (!inSupportedRange(date))
+        return std::nullopt;
+    return date;
 }

@@ -9,6 +9,8 @@
 #include "app/settings.h"
 #include "platform/forms.h"
 
+#include <optional>
+
 // A borderless box of 1665 x 270 twips for at most 10 characters, in Verdana 12 pt bold,
 // black on light grey. accessibleName says what it holds ("Date", "Count").
 TextBox *addEntryBox(Form *form, const char *name, int left, int top, const QString &accessibleName);
@@ -19,9 +21,18 @@ Label *addResultLabel(Form *form, int left, int top, int width, qreal pointSize)
 // An option of the window's group that is never shown and never takes the focus.
 OptionButton *addHiddenOption(Form *form, const char *name, const QString &caption, int top, int width, bool selected);
 
+// Today's date, or nothing when the system clock is outside the years 100 to 9999, which
+// dates are written and calculated in.
+std::optional<CivilTime> today(const Clock &clock);
+
+// What a calculator shows when it has no today to start from, as for a typed date
+// outside those years.
+inline const QString OutOfRange = QStringLiteral("Out of range");
+
 // The first steps of a calculator's load: the stored date style, compared with
 // comparand's value (set to true first), named in infoLabel; then today's date written
-// in that style into dateBox, whose tooltip is tipLead followed by the form dates are
-// typed in ("Type a date as " gives "Type a date as dd.mm.yyyy").
+// in that style into dateBox (left empty when there is no today), whose tooltip is
+// tipLead followed by the form dates are typed in ("Type a date as " gives "Type a date
+// as dd.mm.yyyy").
 DateStyle loadDateStyle(
     Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);

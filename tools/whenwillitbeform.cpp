@@ -17,7 +17,7 @@ QString movedDateCaption(
         return QStringLiteral("Not a date");
     const auto moved = rtcDateAdd(unit, *n, *start);
     if (!moved)
-        return QStringLiteral("Out of range");
+        return OutOfRange;
     return style.write(*moved, locale);
 }
 
@@ -70,6 +70,8 @@ void WhenWillItBeForm::Form_Load()
     Text1[0]->setText(QStringLiteral("100"));
     OptionD->setValue(true); // runs OptionD_Click
     ShowMovedDate(Interval::Day);
+    if (!today(runtime().clock()))
+        Sol->setCaption(OutOfRange);
 }
 
 void WhenWillItBeForm::ShowMovedDate(Interval unit)

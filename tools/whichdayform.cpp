@@ -50,7 +50,8 @@ void WhichDayForm::Form_Load()
 {
     dateStyle_ = loadDateStyle(*this, Option1, InfoLabel, Text1, QStringLiteral("Type a date as "));
     // The day shown comes from the text just written, read back like any typed text.
-    Sol->setCaption(whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale()));
+    Sol->setCaption(
+        today(runtime().clock()) ? whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale()) : OutOfRange);
 }
 
 void WhichDayForm::OKButton_Click()
