@@ -3,6 +3,7 @@
 
 #include "settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -360,9 +361,32 @@ QByteArray settingsFileContent(const Settings &settings)
     return content;
 }
 
+// A folder set for the settings that does not exist yet is made when a save needs it, with
+// any folder above it that is missing, private to the user (0700), as the XDG base
+// directory specification asks for the folders it names.
+static int makeSettingsFolder()
+{
+    if (folder.isEmpty())
+        return 0;
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0)
+        return 0; // there already (a file of that name fails the save with its own reason)
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash < 0)
+            return 0;
+    }
+}
+
 SaveResult SaveSettings(const Settings &settings)
 {
-    if (const int error = save(settingsFileContent(settings))) {
+    int error = makeSettingsFolder();
+    if (error == 0)
+        error = save(settingsFileContent(settings));
+    if (error) {
         unsaved = Unsaved { settingsFilePath(), settings };
         return SaveResult::failure(systemReason(error));
     }
