@@ -17,11 +17,25 @@ namespace {
 // from the command line themselves, as Qt's documentation of QGuiApplication and
 // QApplication lists them. Qt takes each with one dash or two.
 const char *const QtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
-    "session", "style", "stylesheet", "qmljsdebugger",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowtitle",
+    "qwindowicon",
+    "session",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
     // X11: the display to use, and the older names of the window's geometry, title and
     // icon, the class name and the visual.
-    "display", "geometry", "title", "icon", "name", "visual",
+    "display",
+    "geometry",
+    "title",
+    "icon",
+    "name",
+    "visual",
 };
 const char *const QtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "testability" };
 
@@ -92,22 +106,21 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral(
-        "Usage: kalvori [OPTION]...\n"
-        "Date calculations for the desktop: the day of the week of a date, the span\n"
-        "between two dates, and the date a span after a date.\n"
-        "\n"
-        "  -h, --help         show this help and end\n"
-        "  -v, --version      show the version and end\n"
-        "      --user-config  keep the settings in config.ini in $XDG_CONFIG_HOME/kalvori\n"
-        "                     (by default ~/.config/kalvori), as the desktop's menu does\n"
-        "\n"
-        "Without --user-config the settings are kept in config.ini in the directory\n"
-        "Kalvori is started from.\n"
-        "\n"
-        "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
-        "-style STYLE, -qwindowgeometry GEOMETRY and -reverse; see the Qt documentation\n"
-        "of QGuiApplication and QApplication.\n");
+    return QStringLiteral("Usage: kalvori [OPTION]...\n"
+                          "Date calculations for the desktop: the day of the week of a date, the span\n"
+                          "between two dates, and the date a span after a date.\n"
+                          "\n"
+                          "  -h, --help         show this help and end\n"
+                          "  -v, --version      show the version and end\n"
+                          "      --user-config  keep the settings in config.ini in $XDG_CONFIG_HOME/kalvori\n"
+                          "                     (by default ~/.config/kalvori), as the desktop's menu does\n"
+                          "\n"
+                          "Without --user-config the settings are kept in config.ini in the directory\n"
+                          "Kalvori is started from.\n"
+                          "\n"
+                          "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
+                          "-style STYLE, -qwindowgeometry GEOMETRY and -reverse; see the Qt documentation\n"
+                          "of QGuiApplication and QApplication.\n");
 }
 
 QString versionText()

@@ -37,8 +37,8 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
     for (const HeldMessage &m : held)
         texts << m.text;
     texts << text;
-    const QString line = platformFailureLine(
-        texts, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString line
+        = platformFailureLine(texts, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
     // _exit: the half-built application must not be torn down by exit handlers.

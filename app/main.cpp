@@ -48,8 +48,8 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Version:
         return print(stdout, versionText(), 0);
     case CommandLine::Action::Refuse:
-        return print(stderr,
-            QStringLiteral("kalvori: %1\nTry 'kalvori --help' for more information.\n").arg(command.error), 2);
+        return print(
+            stderr, QStringLiteral("kalvori: %1\nTry 'kalvori --help' for more information.\n").arg(command.error), 2);
     case CommandLine::Action::Run:
         break;
     }

@@ -98,7 +98,8 @@ void completeX11Startup(QWidget *window, const QString &startupId)
         piece.format = 8;
         piece.window = id;
         piece.type = atoms[offset == 0 ? NetStartupInfoBegin : NetStartupInfo];
-        std::memcpy(piece.data.data8, message.constData() + offset, size_t(std::min<qsizetype>(20, message.size() - offset)));
+        std::memcpy(
+            piece.data.data8, message.constData() + offset, size_t(std::min<qsizetype>(20, message.size() - offset)));
         xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE, reinterpret_cast<const char *>(&piece));
     }
     xcb_flush(connection);
