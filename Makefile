@@ -78,11 +78,17 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen QT_QPA_PLATFORMTHEME= ./$(BUILD)/kalvori-screenshots docs/screenshots
 
 # The installed program, its desktop entry, icon, metadata and manual page (prefix
-# /usr/local). The list of what was installed is kept apart from CMake's own, which every
-# later install or package build overwrites, so that uninstall removes exactly these.
-install: program
+# /usr/local), as make built them: run as root (sudo make install), it builds nothing and
+# installs no package, and what it writes into the build tree goes to the tree's owner, so
+# that no file there is left to root. The list of what was installed is kept apart from
+# CMake's own, which every later install or package build overwrites, so that uninstall
+# removes exactly these.
+install:
+	@[ -x $(BUILD)/kalvori ] && [ -f $(BUILD)/doc/kalvori.1.gz ] && [ -f $(BUILD)/cmake_install.cmake ] \
+	  || { echo "make install: nothing built to install; run make first, then sudo make install" >&2; exit 1; }
 	cmake --install $(BUILD)
 	cp $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt
+	@if [ "$$(id -u)" = 0 ]; then chown --reference=$(BUILD) $(BUILD)/install_manifest.txt $(BUILD)/installed-files.txt; fi
 
 uninstall:
 	scripts/uninstall $(BUILD)/installed-files.txt

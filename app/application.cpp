@@ -7,10 +7,15 @@
 #include <QIcon>
 #include <QTimer>
 
+const char *kalvoriVersion()
+{
+    return KALVORI_VERSION;
+}
+
 void describeApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Kalvori"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kalvoriVersion()));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
     // Built in, so the icon shows wherever the program runs from. (The desktop entry
     // names the installed one for menus and docks; looking it up in the icon theme here

@@ -9,4 +9,7 @@ class QApplication;
 
 inline constexpr const char *ApplicationId = "org.example.Kalvori";
 
+// The version, as CMake's project() gives it ("2.0.0"): the one place it is typed.
+const char *kalvoriVersion();
+
 void describeApplication(QApplication &app);

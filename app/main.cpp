@@ -1,26 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Kalvori developers
 //
-// Kalvori starts by showing its main window; everything else happens in the windows'
-// handlers. The program ends when its last window is unloaded, or through Exit.
+// Kalvori starts by reading its command line, which needs no display; then it opens the
+// graphical session, hands over to a Kalvori already running over the same settings
+// file if there is one, and otherwise shows its main window. Everything else happens in
+// the windows' handlers. The program ends when its last window is unloaded, or through
+// Exit.
 
 #include "application.h"
+#include "commandline.h"
+#include "displayguard.h"
 #include "form1.h"
+#include "settings.h"
+#include "singleinstance.h"
+#include "x11startup.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cstdio>
+
+namespace {
+
+// Prints text on stream; a failed write (a full disk, a closed pipe) is an error, as the
+// shell's tools treat it.
+int print(std::FILE *stream, const QString &text, int status)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    if (std::fflush(stream) != 0 || std::ferror(stream)) {
+        std::fputs("kalvori: write error\n", stderr);
+        return 1;
+    }
+    return status;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        return print(stdout, helpText(), 0);
+    case CommandLine::Action::Version:
+        return print(stdout, versionText(), 0);
+    case CommandLine::Action::Refuse:
+        return print(
+            stderr, QStringLiteral("kalvori: %1\nTry 'kalvori --help' for more information.\n").arg(command.error), 2);
+    case CommandLine::Action::Run:
+        break;
+    }
+    if (command.userConfig)
+        setSettingsFolder(userConfigFolder());
+    const Activation launch = Activation::fromEnvironment();
+
+    DisplayGuard guard;
     QApplication app(argc, argv);
+    guard.release();
     describeApplication(app);
+
+    SingleInstance instance(settingsFilePath());
+    if (instance.claim(launch) == SingleInstance::Role::HandedOver)
+        return 0; // the Kalvori that keeps this settings file shows its window instead
+
     // The windows are laid out to the pixel; Fusion draws them the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false); // the runtime decides when the program ends
 
     SystemClock clock;
     Runtime runtime(clock, systemDateLocale());
+    QObject::connect(&runtime, &Runtime::programEnded, &instance, &SingleInstance::release);
     QObject::connect(&runtime, &Runtime::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    instance.setHandler([&runtime](const Activation &activation) {
+        // Qt's Wayland platform activates a window with the token it finds here.
+        if (!activation.activationToken.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", activation.activationToken.toUtf8());
+        Form *main = runtime.showMainForm();
+        if (!main)
+            return false;
+        completeX11Startup(main, activation.startupId);
+        return true;
+    });
     runtime.start<Form1>();
     return app.exec();
 }

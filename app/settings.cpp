@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -797,9 +798,30 @@ QByteArray settingsFileContent(const Settings &settings)
     return content;
 }
 
+// A folder set for the settings that does not exist yet is made when a save needs it, with
+// any folder above it that is missing, private to the user (0700), as the XDG base
+// directory specification asks for the folders it names.
+static int makeSettingsFolder()
+{
+    if (folder.isEmpty())
+        return 0;
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    struct stat st;
+    if (::stat(path.constData(), &st) == 0)
+        return 0; // there already (a file of that name fails the save with its own reason)
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST)
+            return errno;
+        if (slash < 0)
+            return 0;
+    }
+}
+
 SaveResult SaveSettings(const Settings &settings)
 {
-    SaveResult result = save(settingsFileContent(settings));
+    const int folderError = makeSettingsFolder();
+    SaveResult result = folderError ? SaveResult::failure(systemReason(folderError)) : save(settingsFileContent(settings));
     if (result)
         unsaved.reset();
     else

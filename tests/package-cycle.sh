@@ -4,11 +4,13 @@
 #
 # The Debian package's whole life on a new machine, as a user meets it: make package,
 # then the build tools go again, so that what follows has only the package's own
-# dependencies; apt-get installs the package, man kalvori shows its manual page, and the
-# desktop entry's Exec line starts the program from the home directory, as a menu does,
-# which keeps config.ini there; lintian finds no error and no warning; dpkg -r removes
-# the package and leaves none of its files. Prints lintian's findings (also the info and
-# pedantic ones) and the package's files.
+# dependencies; apt-get installs the package, kalvori --version answers without a
+# display, man kalvori shows its manual page with its options, appstreamcli validates the
+# installed metadata with no error or warning, and the desktop entry's Exec line starts
+# the program from the home directory, as a menu does, which keeps config.ini in
+# ~/.config/kalvori; lintian finds no error and no warning; dpkg -r removes the package
+# and leaves none of its files. Prints lintian's and appstreamcli's findings (also the
+# info and pedantic ones) and the package's files.
 #
 # Not part of make test: it installs and removes packages. Run it as root on a machine
 # that can be thrown away, e.g. ../shared/tools/fresh-machine tests/package-cycle.sh
@@ -40,11 +42,22 @@ for binary in /usr/bin/kalvori /usr/lib/*/qt6/plugins/platforms/libqxcb.so; do
 done
 echo "installed with its dependencies: $(dpkg-query -W -f='${Depends}' kalvori)"
 
-apt-get install -y -q --no-install-recommends man-db xvfb xdotool lintian >/dev/null
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY kalvori --version) || fail "kalvori --version failed"
+[[ $version == "Kalvori $(dpkg-query -W -f='${Version}' kalvori)" ]] || fail "kalvori --version: $version"
+echo "kalvori --version, without a display: $version"
+
+apt-get install -y -q --no-install-recommends man-db xvfb xdotool lintian appstream >/dev/null
 page=$(MANPAGER=cat MANWIDTH=80 man kalvori 2>&1) || fail "man kalvori: $page"
 grep -q 'kalvori - date calculations for the desktop' <<<"$page" || fail "man kalvori shows no NAME line:"$'\n'"$page"
 grep -q 'config.ini' <<<"$page" || fail "the manual page does not name config.ini"
+grep -q -- '--user-config' <<<"$page" || fail "the manual page does not name --user-config"
 echo "man kalvori: $(wc -l <<<"$page") lines, $(grep -c . <<<"$page") of text"
+
+echo "--- $(appstreamcli --version)"
+report=$(appstreamcli validate --no-net --pedantic /usr/share/metainfo/org.example.Kalvori.metainfo.xml 2>&1) \
+  || fail "appstreamcli validate:"$'\n'"$report"
+echo "$report"
+! grep -q '^[EW]:' <<<"$report" || fail "the metadata has errors or warnings"
 
 # The Exec line, without its field codes, run from the home directory as a menu does.
 entry=/usr/share/applications/org.example.Kalvori.desktop
@@ -63,7 +76,7 @@ stop() {
 trap stop EXIT
 for _ in $(seq 50); do [[ -s $home/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$home/display")
-(cd "$home" && HOME=$home exec sh -c "exec $exec_line") &
+(cd "$home" && exec env -u XDG_CONFIG_HOME HOME="$home" sh -c "exec $exec_line") &
 program=$!
 window=
 for _ in $(seq 100); do
@@ -73,11 +86,14 @@ for _ in $(seq 100); do
 done
 [[ -n $window ]] || fail "'$exec_line' showed no window in 20 s"
 echo "Exec=$exec_line: the main window is up (window $window)"
-# A press of the focused button saves the two choices, where the menu started it.
+# A press of the focused button saves the two choices, in the user's configuration folder.
 xdotool windowfocus "$window" key Return
-for _ in $(seq 50); do [[ -s $home/config.ini ]] && break; sleep 0.2; done
-[[ -s $home/config.ini ]] || fail "no config.ini in the directory the program was started in"
-echo "config.ini written in the start directory: $(od -An -c "$home/config.ini" | tr -s ' ')"
+kept=$home/.config/kalvori/config.ini
+for _ in $(seq 50); do [[ -s $kept ]] && break; sleep 0.2; done
+[[ -s $kept ]] || fail "no config.ini in ~/.config/kalvori"
+[[ ! -e $home/config.ini ]] || fail "config.ini was written in the home directory"
+[[ $(stat -c %a "$home/.config/kalvori") == 700 ]] || fail "~/.config/kalvori is not private"
+echo "config.ini written in ~/.config/kalvori (mode $(stat -c %a "$home/.config/kalvori")): $(od -An -c "$kept" | tr -s ' ')"
 stop
 trap - EXIT
 

@@ -7,9 +7,12 @@
 # AppStream metadata validate, and the Debian package declares the libraries its binary
 # links against, carries its documents, and (where lintian is installed) passes lintian
 # with no error and no warning.
-#   tests/packaging.sh BUILD_DIR
+# The version is the one of CMake's project(), which the build fills into the manual page
+# and the metadata.
+#   tests/packaging.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$(cd "$1" && pwd)
+version=$2
 source=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -38,8 +41,16 @@ desktop-file-validate "$scratch/root/usr/local/share/applications/org.example.Ka
   || fail "desktop entry does not validate"
 grep -qx 'Categories=Utility;' "$scratch/root/usr/local/share/applications/org.example.Kalvori.desktop" \
   || fail "desktop entry is not under Utility"
-appstreamcli validate --no-net "$scratch/root/usr/local/share/metainfo/org.example.Kalvori.metainfo.xml" \
-  || fail "AppStream metadata does not validate"
+grep -qx 'Exec=kalvori --user-config' "$scratch/root/usr/local/share/applications/org.example.Kalvori.desktop" \
+  || fail "desktop entry does not keep the settings in the user's configuration folder"
+# With its pedantic hints, which are shown and allowed; an error or a warning fails.
+metainfo=$scratch/root/usr/local/share/metainfo/org.example.Kalvori.metainfo.xml
+report=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "AppStream metadata does not validate:"$'\n'"$report"
+echo "$report" | sed '/^$/d; s/^/appstream: /'
+! grep -q '^[EW]:' <<<"$report" || fail "AppStream metadata has errors or warnings"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "metadata's current release is not $version"
+grep -q '<control>keyboard</control>' "$metainfo" && grep -q '<control>pointing</control>' "$metainfo" \
+  || fail "metadata does not name the keyboard and pointer controls"
 
 # Uninstall removes what install listed and leaves a neighbour's files in the same folders.
 # CMake lists the paths without DESTDIR; the list is given the scratch root here, so that
@@ -57,11 +68,12 @@ left=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 echo "uninstall: $(echo "$installed" | wc -l) files removed, the neighbour's kept"
 
 (cd "$scratch" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/pkg" >/dev/null)
-deb=$(ls "$scratch"/pkg/kalvori_2.0.0_*.deb)
-[[ $(dpkg-deb -f "$deb" Version) == 2.0.0 ]] || fail "package version"
+deb=$(ls "$scratch"/pkg/kalvori_"$version"_*.deb)
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "package version"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+# The font the windows are laid out in is a dependency too: in another, captions clip.
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
   [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "package does not recommend qt6-wayland"
@@ -70,13 +82,19 @@ for path in usr/bin/kalvori usr/share/doc/kalvori/copyright usr/share/doc/kalvor
             usr/share/man/man1/kalvori.1.gz; do
   [[ $contents == *" ./$path"$'\n'* || $contents == *" ./$path" ]] || fail "package holds no /$path"
 done
-# The documents are the tree's own, compressed without a name or time stamp.
+# The documents are the tree's own (the manual page with the version filled in),
+# compressed without a name or time stamp.
 dpkg-deb -x "$deb" "$scratch/deb"
+man=$build/packaging/kalvori.1
+grep -q "^\.TH KALVORI 1 \"[0-9-]*\" \"Kalvori $version\"" "$man" || fail "manual page's header does not name $version"
+! grep -qE '@[A-Z_]+@' "$man" "$build/packaging/org.example.Kalvori.metainfo.xml" || fail "a version is left unfilled"
+diff <(sed 's/@PROJECT_VERSION@/'"$version"'/' "$source/packaging/kalvori.1") "$man" >/dev/null \
+  || fail "the manual page differs from packaging/kalvori.1 by more than the version"
 cmp -s "$scratch/deb/usr/share/doc/kalvori/copyright" "$source/packaging/debian/copyright" \
   || fail "package's copyright is not packaging/debian/copyright"
-for doc in usr/share/doc/kalvori/changelog.gz:debian/changelog usr/share/man/man1/kalvori.1.gz:kalvori.1; do
+for doc in usr/share/doc/kalvori/changelog.gz:$source/packaging/debian/changelog usr/share/man/man1/kalvori.1.gz:$man; do
   packed=$scratch/deb/${doc%%:*}
-  gzip -dc "$packed" | cmp -s - "$source/packaging/${doc#*:}" || fail "/${doc%%:*} is not packaging/${doc#*:}"
+  gzip -dc "$packed" | cmp -s - "${doc#*:}" || fail "/${doc%%:*} is not ${doc#*:}"
   [[ $(od -An -tx1 -j3 -N5 "$packed" | tr -d ' ') == 0000000000 ]] || fail "/${doc%%:*} keeps a name or time"
 done
 echo "package documents: copyright, changelog.gz, kalvori.1.gz"

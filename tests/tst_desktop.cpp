@@ -58,7 +58,7 @@ void TestDesktop::describesItself()
 {
     describeApplication(*qApp);
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Kalvori"));
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("2.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(KALVORI_PROJECT_VERSION)); // CMake's project()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Kalvori"));
     // The main window is shown before the icon is set, and takes it once the event loop
     // has run.

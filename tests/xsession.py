@@ -64,8 +64,9 @@ def _children_of():
 
 
 class Session:
-    def __init__(self, accessibility=True, speech=False):
+    def __init__(self, accessibility=True, speech=False, bus=False):
         self.accessibility = accessibility
+        self.bus = bus  # a session bus even without the accessibility bus
         self.speech = speech
         self.started = []  # (name, Popen), in the order started
         self.scratch = tempfile.mkdtemp(prefix="kalvori-session-")
@@ -96,7 +97,7 @@ class Session:
     def __enter__(self):
         try:
             self._start_x()
-            if self.accessibility or self.speech:
+            if self.accessibility or self.speech or self.bus:
                 self._start_bus()
             if self.accessibility:
                 self._enable_accessibility()

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
+#include "commandline.h"
+
+#include "application.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace {
+
+// The options QGuiApplication, QApplication, QCoreApplication and Qt's X11 platform read
+// from the command line themselves, as Qt's documentation of QGuiApplication and
+// QApplication lists them. Qt takes each with one dash or two.
+const char *const QtOptionsWithValue[] = {
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "qwindowtitle",
+    "qwindowicon",
+    "session",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
+    // X11: the display to use, and the older names of the window's geometry, title and
+    // icon, the class name and the visual.
+    "display",
+    "geometry",
+    "title",
+    "icon",
+    "name",
+    "visual",
+};
+const char *const QtFlags[] = { "reverse", "widgetcount", "nograb", "dograb", "testability" };
+
+// The argument as the user typed it that names option (given without its dashes).
+QString typed(const QStringList &arguments, const QString &option)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        QString name = argument;
+        while (name.startsWith(QLatin1Char('-')))
+            name.remove(0, 1);
+        if (argument.startsWith(QLatin1Char('-')) && name.section(QLatin1Char('='), 0, 0) == option)
+            return argument.section(QLatin1Char('='), 0, 0);
+    }
+    return QLatin1Char('-') + option;
+}
+
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    if (const passwd *entry = ::getpwuid(::getuid()))
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::rootPath();
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // -platform, -display and the like are words after one dash, so every option is.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList { QStringLiteral("h"), QStringLiteral("help") });
+    const QCommandLineOption version(QStringList { QStringLiteral("v"), QStringLiteral("version") });
+    const QCommandLineOption userConfig(QStringLiteral("user-config"));
+    parser.addOptions({ help, version, userConfig });
+    for (const char *name : QtOptionsWithValue)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name), {}, QStringLiteral("value")));
+    for (const char *name : QtFlags)
+        parser.addOption(QCommandLineOption(QString::fromLatin1(name)));
+
+    CommandLine command;
+    if (!parser.parse(arguments)) {
+        command.action = CommandLine::Action::Refuse;
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            command.error = QStringLiteral("unknown option '%1'").arg(typed(arguments, unknown.first()));
+        else // a value missing after an option of Qt's, or given to one that takes none
+            command.error = parser.errorText();
+        return command;
+    }
+    if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
+        command.action = CommandLine::Action::Refuse;
+        command.error = QStringLiteral("unexpected argument '%1'").arg(stray.first());
+        return command;
+    }
+    if (parser.isSet(help))
+        command.action = CommandLine::Action::Help;
+    else if (parser.isSet(version))
+        command.action = CommandLine::Action::Version;
+    command.userConfig = parser.isSet(userConfig);
+    return command;
+}
+
+QString helpText()
+{
+    return QStringLiteral("Usage: kalvori [OPTION]...\n"
+                          "Date calculations for the desktop: the day of the week of a date, the span\n"
+                          "between two dates, and the date a span after a date.\n"
+                          "\n"
+                          "  -h, --help         show this help and end\n"
+                          "  -v, --version      show the version and end\n"
+                          "      --user-config  keep the settings in config.ini in $XDG_CONFIG_HOME/kalvori\n"
+                          "                     (by default ~/.config/kalvori), as the desktop's menu does\n"
+                          "\n"
+                          "Without --user-config the settings are kept in config.ini in the directory\n"
+                          "Kalvori is started from.\n"
+                          "\n"
+                          "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
+                          "-style STYLE, -qwindowgeometry GEOMETRY and -reverse; see the Qt documentation\n"
+                          "of QGuiApplication and QApplication.\n");
+}
+
+QString versionText()
+{
+    return QStringLiteral("Kalvori %1\n").arg(QLatin1String(kalvoriVersion()));
+}
+
+QString userConfigFolder(const QString &xdgConfigHome, const QString &home)
+{
+    // The XDG base directory specification: a relative path in the variable is invalid
+    // and is to be ignored, as an unset or empty one is.
+    const QString base = QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + QStringLiteral("/.config");
+    return QDir::cleanPath(base + QStringLiteral("/kalvori"));
+}
+
+QString userConfigFolder()
+{
+    return userConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), homeFolder());
+}

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
+#include "displayguard.h"
+
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QMutex mutex; // Qt's own threads may report while the main thread builds the application
+QtMessageHandler previous = nullptr;
+bool holding = false;
+std::vector<HeldMessage> held;
+
+void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    QMutexLocker lock(&mutex);
+    if (type != QtFatalMsg) {
+        held.push_back({ type, context.file, context.function, context.category, context.line, text });
+        return;
+    }
+    // Qt would abort once this returns: the program ends here, with one line.
+    QStringList texts;
+    for (const HeldMessage &m : held)
+        texts << m.text;
+    texts << text;
+    const QString line
+        = platformFailureLine(texts, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
+    std::fflush(stderr);
+    // _exit: the half-built application must not be torn down by exit handlers.
+    ::_exit(1);
+}
+
+} // namespace
+
+DisplayGuard::DisplayGuard()
+{
+    QMutexLocker lock(&mutex);
+    previous = qInstallMessageHandler(hold);
+    holding = true;
+}
+
+DisplayGuard::~DisplayGuard()
+{
+    release();
+}
+
+void DisplayGuard::release()
+{
+    std::vector<HeldMessage> messages;
+    {
+        QMutexLocker lock(&mutex);
+        if (!holding)
+            return;
+        holding = false;
+        qInstallMessageHandler(previous);
+        messages.swap(held);
+    }
+    for (const HeldMessage &m : messages) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+            m.function.isNull() ? nullptr : m.function.constData(),
+            m.category.isNull() ? nullptr : m.category.constData());
+        qt_message_output(m.type, context, m.text);
+    }
+}
+
+QString platformFailureLine(const QStringList &held, const QString &display, const QString &waylandDisplay)
+{
+    // A plugin that is not there at all (a -platform name mistyped, or Qt's plugins not
+    // installed) is a different fault from a display that cannot be opened.
+    static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
+    for (const QString &text : held) {
+        if (const auto match = missing.match(text); match.hasMatch())
+            return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(match.captured(1));
+    }
+    QStringList set;
+    if (!display.isEmpty())
+        set << QStringLiteral("DISPLAY=") + display;
+    if (!waylandDisplay.isEmpty())
+        set << QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay;
+    const QString which = set.isEmpty() ? QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset") : set.join(u' ');
+    return QStringLiteral("kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)")
+        .arg(which);
+}

@@ -1,0 +1,111 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
+"""The command line as a shell, a packager's smoke test or help2man meets it: each case
+once with no display at all and once on an X display of its own, checking the exit
+status, which stream the answer goes to, and that no window was made (on the display, a
+watch on the root window sees every window any client creates).
+
+    tst_cli.py PROGRAM VERSION
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.dont_write_bytecode = True  # no caches in the source tree
+from xsession import Session
+
+PROGRAM = os.path.abspath(sys.argv[1])
+VERSION = sys.argv[2]
+
+HELP = "Usage: kalvori [OPTION]...\n"
+TRY = "Try 'kalvori --help' for more information.\n"
+# arguments, status, standard output (a prefix), standard error
+CASES = [
+    (["--help"], 0, HELP, ""),
+    (["-h"], 0, HELP, ""),
+    (["--version"], 0, f"Kalvori {VERSION}\n", ""),
+    (["-v"], 0, f"Kalvori {VERSION}\n", ""),
+    (["--bogus"], 2, "", "kalvori: unknown option '--bogus'\n" + TRY),
+    (["stray"], 2, "", "kalvori: unexpected argument 'stray'\n" + TRY),
+]
+NO_SESSION = "kalvori: needs a graphical session (X11 or Wayland), and none could be opened ({})\n"
+
+failures = []
+
+
+def check(what, argv, env, status, out, err, cwd):
+    try:
+        p = subprocess.run([PROGRAM] + argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
+                           capture_output=True, text=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        failures.append(f"{what} {argv}: still running after 20 s")
+        return
+    got = (p.returncode, p.stdout if not out else p.stdout[:len(out)], p.stderr)
+    if got != (status, out, err):
+        failures.append(f"{what} {argv}: status {p.returncode}, stdout {p.stdout!r}, stderr {p.stderr!r};"
+                        f" expected {status}, {out!r}..., {err!r}")
+    if out == HELP and "--user-config" not in p.stdout:
+        failures.append(f"{what} {argv}: the help does not name --user-config")
+
+
+def without_display(scratch):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")}
+    env["XDG_RUNTIME_DIR"] = scratch
+    for argv, status, out, err in CASES:
+        check("without a display", argv, env, status, out, err, scratch)
+    check("without a display", [], env, 1, "", NO_SESSION.format("DISPLAY and WAYLAND_DISPLAY are unset"), scratch)
+    # A display that nobody serves is as good as none.
+    check("with an unreachable display", [], dict(env, DISPLAY=":4711"), 1, "",
+          NO_SESSION.format("DISPLAY=:4711"), scratch)
+    # Qt's own choice of platform still rules.
+    check("offscreen", ["--version"], dict(env, QT_QPA_PLATFORM="offscreen"), 0, f"Kalvori {VERSION}\n", "",
+          scratch)
+    if os.listdir(scratch):
+        failures.append(f"without a display: files left in the working directory: {os.listdir(scratch)}")
+
+
+def on_display():
+    with Session(accessibility=False) as session:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        log = os.path.join(session.scratch, "xev.log")
+        session.spawn("xev", ["stdbuf", "-oL", "xev", "-root", "-event", "substructure"], log=log)
+
+        def created():
+            with open(log, errors="replace") as f:
+                return f.read().count("CreateNotify event")
+
+        # Nothing on the command line: the program starts and makes its windows, which the
+        # watch sees; that it does shows the watch works for the cases after.
+        program = session.start_program(PROGRAM)
+        session.wait_for(lambda: created() > 0, 20, "window made by a plain start")
+        time.sleep(0.5)
+        if program.poll() is not None:
+            failures.append(f"on a display: a plain start ended with {program.returncode}")
+        session._stop(program)
+        time.sleep(0.5)
+        for argv, status, out, err in CASES:
+            before = created()
+            check("on a display", argv, env, status, out, err, session.workdir)
+            time.sleep(0.2)
+            if created() != before:
+                failures.append(f"on a display {argv}: a window was made")
+
+
+def main():
+    with tempfile.TemporaryDirectory() as scratch:
+        without_display(scratch)
+    on_display()
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(failures)} failed checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

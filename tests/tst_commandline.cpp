@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+//
+// What the command line decides before any window exists (tst_cli.py runs the program
+// itself with it), where --user-config keeps the settings, and what makes two starts meet
+// as one: the settings file's identity and the bus name made of it.
+
+#include "app/commandline.h"
+#include "app/displayguard.h"
+#include "app/settings.h"
+#include "app/singleinstance.h"
+#include "civil.h"
+#include "workdir.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void parse_data();
+    void parse();
+    void userConfigFolder_data();
+    void userConfigFolder();
+    void firstSaveMakesThePrivateFolder();
+    void sameFileHasOneIdentity();
+    void busNameIsValidAndPerFile();
+    void platformFailureLine_data();
+    void platformFailureLine();
+};
+
+void TestCommandLine::parse_data()
+{
+    using A = CommandLine::Action;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<A>("action");
+    QTest::addColumn<bool>("userConfig");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("nothing") << QStringList {} << A::Run << false << QString();
+    QTest::newRow("--help") << QStringList { "--help" } << A::Help << false << QString();
+    QTest::newRow("-h") << QStringList { "-h" } << A::Help << false << QString();
+    QTest::newRow("--version") << QStringList { "--version" } << A::Version << false << QString();
+    QTest::newRow("-v") << QStringList { "-v" } << A::Version << false << QString();
+    QTest::newRow("--help wins over --version") << QStringList { "--version", "--help" } << A::Help << false
+                                                << QString();
+    QTest::newRow("--user-config") << QStringList { "--user-config" } << A::Run << true << QString();
+    QTest::newRow("--help --user-config") << QStringList { "--help", "--user-config" } << A::Help << true
+                                          << QString();
+    // Qt's own, with one dash or two, a value apart or after "=": QApplication reads them.
+    QTest::newRow("-platform offscreen") << QStringList { "-platform", "offscreen" } << A::Run << false << QString();
+    QTest::newRow("--platform=offscreen") << QStringList { "--platform=offscreen" } << A::Run << false << QString();
+    QTest::newRow("Qt's options together")
+        << QStringList { "-style", "Fusion", "-reverse", "-qwindowgeometry", "200x100+0+0", "--user-config",
+               "-display", ":0" }
+        << A::Run << true << QString();
+
+    // Refused, naming the argument as it was typed.
+    QTest::newRow("--bogus") << QStringList { "--bogus" } << A::Refuse << false << "unknown option '--bogus'";
+    QTest::newRow("-bogus") << QStringList { "-bogus" } << A::Refuse << false << "unknown option '-bogus'";
+    QTest::newRow("--bogus=1") << QStringList { "--bogus=1" } << A::Refuse << false << "unknown option '--bogus'";
+    QTest::newRow("-x, a letter that is no option") << QStringList { "-x" } << A::Refuse << false
+                                                    << "unknown option '-x'";
+    QTest::newRow("a stray argument") << QStringList { "stray" } << A::Refuse << false
+                                      << "unexpected argument 'stray'";
+    QTest::newRow("a stray argument after --help") << QStringList { "--help", "stray" } << A::Refuse << false
+                                                   << "unexpected argument 'stray'";
+    QTest::newRow("--bogus after --version") << QStringList { "--version", "--bogus" } << A::Refuse << false
+                                             << "unknown option '--bogus'";
+    QTest::newRow("an option after --") << QStringList { "--", "--help" } << A::Refuse << false
+                                        << "unexpected argument '--help'";
+    QTest::newRow("a file name, as a menu's %f would pass")
+        << QStringList { "/home/user/notes.txt" } << A::Refuse << false << "unexpected argument '/home/user/notes.txt'";
+}
+
+void TestCommandLine::parse()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(bool, userConfig);
+    QFETCH(QString, error);
+    const CommandLine command = parseCommandLine(QStringList { QStringLiteral("kalvori") } + arguments);
+    QCOMPARE(command.action, action);
+    if (action != CommandLine::Action::Refuse)
+        QCOMPARE(command.userConfig, userConfig);
+    QCOMPARE(command.error, error);
+}
+
+void TestCommandLine::userConfigFolder_data()
+{
+    QTest::addColumn<QString>("xdgConfigHome");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("unset") << QString() << "/home/ana" << "/home/ana/.config/kalvori";
+    QTest::newRow("set") << "/srv/conf" << "/home/ana" << "/srv/conf/kalvori";
+    QTest::newRow("set, with a slash at the end") << "/srv/conf/" << "/home/ana" << "/srv/conf/kalvori";
+    // A relative value is invalid and ignored, as an empty one is.
+    QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori";
+    QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori";
+}
+
+void TestCommandLine::userConfigFolder()
+{
+    QFETCH(QString, xdgConfigHome);
+    QFETCH(QString, home);
+    QFETCH(QString, folder);
+    QCOMPARE(::userConfigFolder(xdgConfigHome, home), folder);
+}
+
+void TestCommandLine::firstSaveMakesThePrivateFolder()
+{
+    WorkDir dir;
+    const auto restore = qScopeGuard([] { setSettingsFolder(QString()); });
+    const QString folder = dir.path(QStringLiteral("home/.config/kalvori"));
+    setSettingsFolder(folder);
+    QVERIFY(!QFile::exists(folder)); // loading alone makes nothing
+    LoadSettings(monthFirstLocale());
+    QVERIFY(!QFile::exists(dir.path(QStringLiteral("home"))));
+
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    QVERIFY(SaveSettings(Settings { 1, true }));
+    QCOMPARE(dir.read(QStringLiteral("home/.config/kalvori/config.ini")), QByteArray("1\r\n#TRUE#\r\n"));
+    for (const char *made : { "home", "home/.config", "home/.config/kalvori" }) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(dir.path(QLatin1String(made))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0700));
+    }
+    QVERIFY(!QFile::exists(dir.path(SettingsFileName))); // nothing in the working directory
+
+    // A folder that is there already keeps its permissions.
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    QVERIFY(SaveSettings(Settings { 0, false }));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0755));
+}
+
+void TestCommandLine::sameFileHasOneIdentity()
+{
+    WorkDir dir;
+    QVERIFY(QDir().mkpath(dir.path(QStringLiteral("a/b"))));
+    QVERIFY(QFile::link(dir.path(QStringLiteral("a")), dir.path(QStringLiteral("link"))));
+    const QString file = dir.path(QStringLiteral("a/b/config.ini"));
+    const QString identity = settingsFileIdentity(file);
+    // The file does not exist yet: every path to where it would be is the same file.
+    QCOMPARE(settingsFileIdentity(dir.path(QStringLiteral("link/b/config.ini"))), identity);
+    QCOMPARE(settingsFileIdentity(dir.path(QStringLiteral("a/./b/../b/config.ini"))), identity);
+    QVERIFY(QDir::setCurrent(dir.path(QStringLiteral("a/b"))));
+    QCOMPARE(settingsFileIdentity(SettingsFileName), identity);
+    // Nor need its folder.
+    QCOMPARE(settingsFileIdentity(dir.path(QStringLiteral("link/c/d/config.ini"))),
+        settingsFileIdentity(dir.path(QStringLiteral("a/c/d/config.ini"))));
+    // And once it exists, the same.
+    dir.write("0\r\n#FALSE#\r\n", QStringLiteral("a/b/config.ini"));
+    QCOMPARE(settingsFileIdentity(dir.path(QStringLiteral("link/b/config.ini"))), identity);
+    // Another folder is another file.
+    QVERIFY(settingsFileIdentity(dir.path(QStringLiteral("a/config.ini"))) != identity);
+}
+
+void TestCommandLine::busNameIsValidAndPerFile()
+{
+    const QString one = instanceBusName(QStringLiteral("/home/ana/config.ini"));
+    const QString other = instanceBusName(QStringLiteral("/home/ana/work/config.ini"));
+    QVERIFY(one != other);
+    QCOMPARE(instanceBusName(QStringLiteral("/home/ana/config.ini")), one);
+    // The D-Bus rules for a well-known name: elements of [A-Za-z0-9_-], none beginning with
+    // a digit, at least two, at most 255 characters in all.
+    static const QRegularExpression valid(QStringLiteral("^[A-Za-z_-][A-Za-z0-9_-]*(\\.[A-Za-z_-][A-Za-z0-9_-]*)+$"));
+    for (const QString &name : { one, other, instanceBusName(QString::fromUtf8("/home/zoë/9 ü/config.ini")) }) {
+        QVERIFY2(valid.match(name).hasMatch(), qPrintable(name));
+        QVERIFY(name.size() <= 255);
+        QVERIFY(name.startsWith(QStringLiteral("org.example.Kalvori.")));
+    }
+}
+
+void TestCommandLine::platformFailureLine_data()
+{
+    QTest::addColumn<QStringList>("held");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("line");
+    const QString fatal = QStringLiteral("This application failed to start because no Qt platform plugin could be "
+                                         "initialized. Reinstalling the application may fix this problem.");
+    const QString needs = QStringLiteral("kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)");
+    QTest::newRow("no display at all") << QStringList { fatal } << QString() << QString()
+                                       << needs.arg(QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset"));
+    QTest::newRow("an X display that cannot be reached")
+        << QStringList { QStringLiteral("qt.qpa.xcb: could not connect to display :77"), fatal } << ":77" << QString()
+        << needs.arg(QStringLiteral("DISPLAY=:77"));
+    QTest::newRow("both set") << QStringList { fatal } << ":1" << "wayland-0"
+                              << needs.arg(QStringLiteral("DISPLAY=:1 WAYLAND_DISPLAY=wayland-0"));
+    QTest::newRow("a platform that is not installed")
+        << QStringList { QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"wayland\" in \"\""),
+               fatal }
+        << QString() << "wayland-0" << "kalvori: the Qt platform plugin \"wayland\" is not installed";
+}
+
+void TestCommandLine::platformFailureLine()
+{
+    QFETCH(QStringList, held);
+    QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, line);
+    const QString printed = ::platformFailureLine(held, display, wayland);
+    QCOMPARE(printed, line);
+    QVERIFY(!printed.contains(QLatin1Char('\n')));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

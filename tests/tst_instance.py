@@ -1,0 +1,149 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Kalvori developers
+
+"""One Kalvori per settings file, on an X display with a D-Bus session bus: a second start
+over the same folder (also reached through a link) hands over to the running one and
+ends with status 0, and the running one shows its main window again, loaded afresh where
+it had closed itself, with the launch's startup id; a start over another folder runs as a
+program of its own; once the first has ended, a start over its folder runs as its own.
+Then the desktop entry's Exec line, run from a scratch home as a menu runs it, keeps
+config.ini in ~/.config/kalvori, and a second menu start from elsewhere hands over.
+
+    tst_instance.py PROGRAM DESKTOP_ENTRY
+"""
+
+import os
+import re
+import stat
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # no caches in the source tree
+from xsession import Session
+
+PROGRAM = os.path.abspath(sys.argv[1])
+ENTRY = sys.argv[2]
+MAIN = "Kalvori 2.0"
+
+failures = []
+
+
+def expect(condition, what):
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def main():
+    with Session(accessibility=False, bus=True) as session:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+
+        def windows(title):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            return found.stdout.split()
+
+        def press_return(window):
+            subprocess.run(["xdotool", "windowfocus", window], env=env, stderr=subprocess.DEVNULL)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "key", "Return"], env=env, check=True)
+
+        def start(name, cwd, argv=(PROGRAM,), extra=None):
+            return session.spawn(name, list(argv), env=dict(env, **(extra or {})), cwd=cwd)
+
+        def hands_over(name, cwd, **kw):
+            p = start(name, cwd, **kw)
+            try:
+                status = p.wait(15)
+            except subprocess.TimeoutExpired:
+                return expect(False, f"{name}: still running 15 s after a start over a kept settings file")
+            with open(os.path.join(session.scratch, name + ".log"), errors="replace") as f:
+                output = f.read()
+            return expect(status == 0 and not output, f"{name}: ended with {status}, printed {output!r}")
+
+        def runs_alone(name, p):
+            time.sleep(2)
+            return expect(p.poll() is None, f"{name}: ended ({p.returncode}) instead of running as its own")
+
+        # The first, with Check1 ticked: a press of its focused button (About) saves, opens
+        # About, and the main window closes itself.
+        a = session.workdir
+        with open(os.path.join(a, "config.ini"), "w", newline="") as f:
+            f.write("1\r\n#TRUE#\r\n")
+        first = start("first", a)
+        session.wait_for(lambda: windows(MAIN), 20, "main window of the first start")
+        time.sleep(0.5)
+        press_return(windows(MAIN)[0])
+        session.wait_for(lambda: not windows(MAIN), 10, "main window to close itself")
+
+        # A second start over the same file: the first loads its main window afresh.
+        startup_id = "tst-instance-1_TIME4242"
+        if hands_over("second", a, extra={"DESKTOP_STARTUP_ID": startup_id}):
+            session.wait_for(lambda: windows(MAIN), 10, "main window shown again by the first")
+            shown = windows(MAIN)
+            expect(len(shown) == 1, f"{len(shown)} main windows after the hand-over")
+            prop = subprocess.run(["xprop", "-id", shown[0], "_NET_STARTUP_ID"], env=env,
+                                  stdout=subprocess.PIPE, text=True).stdout
+            expect(startup_id in prop, f"the window shown does not carry the launch's startup id: {prop!r}")
+        expect(first.poll() is None, "the first start ended")
+
+        # The same folder through a link is the same file.
+        link = os.path.join(session.scratch, "link")
+        os.symlink(a, link)
+        hands_over("through-link", link)
+        expect(len(windows(MAIN)) == 1, "a start through a link opened another main window")
+
+        # Another folder: a program of its own, which later starts there come to.
+        b = os.path.join(session.scratch, "other")
+        os.makedirs(b)
+        other = start("other", b)
+        if runs_alone("other", other):
+            session.wait_for(lambda: len(windows(MAIN)) == 2, 10, "a second main window, over the other folder")
+            hands_over("other-again", b)
+            expect(len(windows(MAIN)) == 2, f"{len(windows(MAIN))} main windows; two expected")
+
+        # Once the first has ended, its folder is free again.
+        session._stop(first)
+        again = start("after-first", a)
+        runs_alone("after-first", again)
+        for p in (other, again):
+            session._stop(p)
+        session.wait_for(lambda: not windows(MAIN), 10, "main windows to go")
+
+        # From the menu: the desktop entry's Exec line, without field codes, from the home
+        # folder, with XDG_CONFIG_HOME unset, so the default ~/.config applies.
+        with open(ENTRY) as f:
+            exec_line = re.sub(r" *%[fFuUdDnNickvm]", "", re.search(r"^Exec=(.*)$", f.read(), re.M).group(1))
+        bin_dir = os.path.join(session.scratch, "bin")
+        os.makedirs(bin_dir)
+        os.symlink(PROGRAM, os.path.join(bin_dir, "kalvori"))
+        home = session.home
+        menu = {"PATH": bin_dir + os.pathsep + env["PATH"], "XDG_CONFIG_HOME": ""}
+        menu_start = start("menu", home, argv=["sh", "-c", "exec " + exec_line], extra=menu)
+        session.wait_for(lambda: windows(MAIN), 20, f"main window of '{exec_line}'")
+        time.sleep(0.5)
+        press_return(windows(MAIN)[0])
+        kept = os.path.join(home, ".config", "kalvori", "config.ini")
+        try:
+            session.wait_for(lambda: os.path.exists(kept), 10, f"{kept}")
+            with open(kept, "rb") as f:
+                expect(f.read() in (b"0\r\n#FALSE#\r\n", b"0\r\n#TRUE#\r\n"), f"{kept} does not hold the settings")
+            mode = stat.S_IMODE(os.stat(os.path.dirname(kept)).st_mode)
+            expect(mode == 0o700, f"~/.config/kalvori was made with mode {mode:o}")
+        except Exception as e:
+            failures.append(f"'{exec_line}': {e}")
+        expect(not os.path.exists(os.path.join(home, "config.ini")), f"'{exec_line}' wrote config.ini in the home")
+        # Another menu start, in whatever folder, keeps the same file: it hands over.
+        hands_over("menu-again", "/", argv=["sh", "-c", "exec " + exec_line], extra=menu)
+        expect(menu_start.poll() is None, "the first menu start ended")
+
+    for f in failures:
+        print("FAIL:", f)
+    print(f"{len(failures)} failed checks")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
