@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QValidator>
 
 #include <algorithm>
 #include <utility>
@@ -637,8 +638,40 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+namespace {
+
+// The blanks that the calendar's readers pass over around a value.
+bool isBlank(QChar c)
 {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x00A0) || c == QChar(0x202F)
+        || c == QChar(0x2009);
+}
+
+bool onlyBlanks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+// Refuses an edit that would give the box's value more characters than MaxLength.
+class ValueLengthValidator : public QValidator
+{
+public:
+    explicit ValueLengthValidator(TextBox *box) : QValidator(box), box_(box) { }
+
+    State validate(QString &input, int &) const override
+    {
+        return TextBox::valueOf(input).size() <= box_->maxLength() ? Acceptable : Invalid;
+    }
+
+private:
+    TextBox *box_;
+};
+
+} // namespace
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), maxLength_(QLineEdit::maxLength())
+{
+    setValidator(new ValueLengthValidator(this));
     // The text just selected here is what Ctrl+C should copy, no longer a result.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         if (hasSelectedText())
@@ -646,13 +679,46 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     });
 }
 
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = length;
+    // The box's own limit leaves room for blanks after the value, and keeps a space bar
+    // held down from filling the box with them.
+    QLineEdit::setMaxLength(2 * length);
+}
+
+QString TextBox::valueOf(const QString &text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end && isBlank(text.at(first)))
+        ++first;
+    while (end > first && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString TextBox::fitting(const QString &text, int at, int replaced) const
+{
+    const QString before = this->text().left(at), after = this->text().mid(at + replaced);
+    qsizetype n = text.size();
+    while (n > 0 && valueOf(before + text.left(n) + after).size() > maxLength_)
+        --n;
+    if (n == text.size())
+        return text;
+    while (n > 0 && isBlank(text.at(n - 1)))
+        --n;
+    return text.left(n);
+}
+
 void TextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
     const QString text = QGuiApplication::clipboard()->text(mode).trimmed();
-    if (!text.isEmpty() || hasSelectedText())
-        insert(text); // over the selection, and cut to MaxLength only now
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString fitted = fitting(text, at, int(selectedText().size()));
+    if (!fitted.isEmpty() || hasSelectedText())
+        insert(fitted); // over the selection
 }
 
 QMenu *TextBox::createContextMenu()
@@ -693,6 +759,16 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // A blank typed before the value is no part of it: it is not taken, and what is
+    // selected stays as it was, ready to be typed over.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const bool typing = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    const QString typed = event->text();
+    const bool blank = !typed.isEmpty() && !typed.contains(QLatin1Char('\t')) && onlyBlanks(typed);
+    if (typing && blank && onlyBlanks(QStringView(text()).left(at)) && !isReadOnly()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
@@ -743,7 +819,9 @@ void TextBox::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
     const QString text = data && data->hasText() ? data->text() : QString();
-    const QString stripped = text.trimmed();
+    // The box drops where the pointer is, over nothing: a drag from the box itself only
+    // copies.
+    const QString stripped = fitting(text.trimmed(), cursorPositionAt(event->position().toPoint()), 0);
     if (stripped == text) {
         QLineEdit::dropEvent(event);
         return;

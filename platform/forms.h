@@ -330,11 +330,23 @@ protected:
 // the keyboard, the context menu, the middle button or a drop, loses the blanks and line
 // breaks around it before MaxLength cuts it short. Ctrl+C copies the window's selected
 // result, when there is one, rather than the box's own selection.
+//
+// MaxLength counts the characters of the value, not the blanks before or after it (the
+// blanks the calendar's readers pass over), so that a blank typed by mistake can never
+// push the last digit of a date out: a blank typed before the value is not taken at all,
+// and one typed after it is kept, as it may still come to stand inside the value, as in
+// "1 000", where it then counts like any character.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent);
+
+    // The most characters the value may have; unlimited until set.
+    void setMaxLength(int length);
+    int maxLength() const { return maxLength_; }
+    // The text without the blanks around it.
+    static QString valueOf(const QString &text);
 
     // Pastes the clipboard's text (or the X11 primary selection's), stripped, at the
     // cursor and over the selection.
@@ -355,6 +367,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The longest start of text that, put at position at over replaced characters of the
+    // box's text, keeps the value within MaxLength; blanks where it is cut are dropped.
+    QString fitting(const QString &text, int at, int replaced) const;
+
+    int maxLength_;
     bool focusedByClick_ = false;
     QElapsedTimer regainedFocus_; // since the window's activation gave the box its focus
 };

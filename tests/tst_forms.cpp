@@ -77,7 +77,8 @@ private slots:
     void clickIntoABox();
     void pasteIsStripped_data();
     void pasteIsStripped();
-    void typingIsNotStripped();
+    void typedBlanksAroundTheValue_data();
+    void typedBlanksAroundTheValue();
     void escapeDoesNothing();
     void focusStartsAtTheFirstControl();
     void windowKinds();
@@ -460,14 +461,47 @@ void TestForms::pasteIsStripped()
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
 }
 
-void TestForms::typingIsNotStripped()
+void TestForms::typedBlanksAroundTheValue_data()
 {
+    QTest::addColumn<QString>("before"); // the box's text, all of it selected
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("left"); // then the cursor goes this many characters left
+    QTest::addColumn<QString>("then"); // and this is typed there
+    QTest::addColumn<QString>("after");
+    const QString nbsp = QString::fromUtf8("\u00A0");
+    QTest::newRow("a blank first") << "" << " 12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("two blanks first") << "" << "  12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a no-break space first") << "" << nbsp + "12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a blank over the selection") << "01/01/2000" << " 12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a blank after the value") << "" << "12/12/1999 " << 0 << "" << "12/12/1999 ";
+    QTest::newRow("a digit typed before a blank at the end") << "" << "12/12/199 " << 1 << "9" << "12/12/1999 ";
+    QTest::newRow("a blank at the start, then the value") << "" << "12/12/1999" << 10 << " " << "12/12/1999";
+    QTest::newRow("a blank inside") << "" << "1 000" << 0 << "" << "1 000";
+    QTest::newRow("a blank inside counts") << "" << "12/12/ 1999" << 0 << "" << "12/12/ 199";
+    QTest::newRow("too long, blanks or not") << "" << " 12/12/19999 " << 0 << "" << "12/12/1999 ";
+    QTest::newRow("blanks only") << "" << "   " << 0 << "" << "";
+}
+
+void TestForms::typedBlanksAroundTheValue()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(int, left);
+    QFETCH(QString, then);
+    QFETCH(QString, after);
     Harness h;
     Probe *p = h.showActive<Probe>();
     p->box->setMaxLength(10);
+    QCOMPARE(p->box->maxLength(), 10);
+    p->box->setText(before);
     p->box->setFocus();
-    QTest::keyClicks(p->box, QStringLiteral(" 12/12/1999"));
-    QCOMPARE(p->box->text(), QStringLiteral(" 12/12/199"));
+    SelectAllText(p->box);
+    QTest::keyClicks(p->box, typed);
+    for (int i = 0; i < left; ++i)
+        QTest::keyClick(p->box, Qt::Key_Left);
+    QTest::keyClicks(p->box, then);
+    QCOMPARE(p->box->text(), after);
+    QVERIFY(TextBox::valueOf(p->box->text()).size() <= 10);
 }
 
 void TestForms::escapeDoesNothing()
