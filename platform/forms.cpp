@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
@@ -16,10 +17,15 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QValidator>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+void installAccessibleFactory();
+} // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -123,6 +129,11 @@ DateLocale systemDateLocale()
     return dateLocaleOf(QLocale::system());
 }
 
+QKeySequence copyResultKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
 // Runtime
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
@@ -144,6 +155,19 @@ bool Runtime::isLoaded(const Form *form) const
     if (ended_ || !form)
         return false;
     return std::any_of(slots_.begin(), slots_.end(), [form](const auto &slot) { return slot.second == form; });
+}
+
+bool Runtime::isMainForm(const Form *form) const
+{
+    return form && mainType_ && typeid(*form) == *mainType_;
+}
+
+Form *Runtime::mainForm() const
+{
+    if (!mainType_)
+        return nullptr;
+    const auto it = slots_.find(std::type_index(*mainType_));
+    return it == slots_.end() ? nullptr : it->second.data();
 }
 
 int Runtime::loadedCount() const
@@ -229,11 +253,24 @@ bool copySelectedResult(QWidget *window)
     return true;
 }
 
+bool copyResult(QWidget *window)
+{
+    if (!window)
+        return false;
+    const auto labels = window->findChildren<Label *>();
+    const auto it = std::find_if(labels.begin(), labels.end(), [](Label *l) { return l->isCopied(); });
+    if (it == labels.end() || (*it)->text().isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText((*it)->text());
+    return true;
+}
+
 // Form
 
 Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border)
     : QWidget(nullptr), runtime_(runtime), optionGroup_(new QButtonGroup(this))
 {
+    installAccessibleFactory(); // a screen reader knows the window as a frame or dialog
     setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags
         = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -245,6 +282,10 @@ Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int c
     setWindowTitle(caption);
     setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));
     optionGroup_->setExclusive(true);
+    // The keyboard's way to the result's right-click Copy, wherever the focus is; with
+    // no result yet it does nothing.
+    auto *copy = new QShortcut(copyResultKey(), this);
+    on(copy, &QShortcut::activated, [this] { copyResult(this); });
 }
 
 void Form::setDefaultButton(CommandButton *button)
@@ -267,9 +308,20 @@ void Form::setTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
+QScreen *Form::openingScreen() const
+{
+    const Form *main = runtime_.mainForm();
+    if (main && main != this && main->isVisible() && !main->isMinimized())
+        return main->screen();
+    if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
 void Form::showCentred()
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (QScreen *screen = openingScreen()) {
+        setScreen(screen);
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -388,6 +440,151 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction() && !label()->pressKey().isEmpty())
+            return { label()->pressKey().toString(QKeySequence::NativeText) };
+        return {};
+    }
+};
+
+// The interfaces of the visible children of widget, less the buttons a frame holds
+// (those are found inside the frame), then those that frame holds.
+QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
+{
+    QList<QAccessibleInterface *> found;
+    for (QObject *child : widget->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || frameHolding(w))
+            continue;
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
+            found << iface;
+    }
+    if (auto *frame = qobject_cast<Frame *>(widget)) {
+        for (const auto &button : frame->heldButtons()) {
+            if (button) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button.data()))
+                    found << iface;
+            }
+        }
+    }
+    return found;
+}
+
+// A widget whose children a screen reader finds as accessibleChildren gives them.
+class ContainerAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return int(accessibleChildren(widget()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const auto children = accessibleChildren(widget());
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(accessibleChildren(widget()).indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+};
+
+// A window: a frame for the main window, a dialog for every other, named by its caption
+// (QAccessibleWidget names a window so).
+class FormAccessible : public ContainerAccessible
+{
+public:
+    explicit FormAccessible(Form *form) : ContainerAccessible(form, QAccessible::Window) { }
+
+    QAccessible::Role role() const override
+    {
+        const auto *form = static_cast<const Form *>(widget());
+        return form->runtime().isMainForm(form) ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+// A frame: a group named by its caption, with the buttons it holds inside it.
+class FrameAccessible : public ContainerAccessible
+{
+public:
+    explicit FrameAccessible(Frame *frame) : ContainerAccessible(frame, QAccessible::Grouping) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *frame = static_cast<const Frame *>(widget());
+        if (t == QAccessible::Name && frame->accessibleName().isEmpty())
+            return frame->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// An option, a check box or a command button. Its role, name and states are the
+// toolkit's; every action it offers, Press or Toggle, is a click, as a user's. (The
+// toolkit's own Toggle only flips the state, and on the option already selected does
+// nothing at all, where a click recomputes its result.) The click is animated, as the
+// toolkit's Press is, so a handler that opens a window or a message never holds the
+// screen reader's call.
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button,
+            !button->isCheckable()    ? QAccessible::Button
+                : button->autoExclusive() ? QAccessible::RadioButton
+                                          : QAccessible::CheckBox)
+    { }
+
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (Frame *frame = frameHolding(button()))
+            return QAccessible::queryAccessibleInterface(frame);
+        return QAccessibleWidget::parent();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+            QString name = button()->text();
+            name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
+            return name.replace(QLatin1String("\x01"), QLatin1String("&")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        QAbstractButton *b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        if (auto *box = qobject_cast<QCheckBox *>(b))
+            s.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
+        s.pressed = b->isDown();
+        if (auto *push = qobject_cast<QPushButton *>(b))
+            s.defaultButton = push->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled())
+                button()->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
@@ -414,6 +611,17 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         if (label && !label->pressDescription().isEmpty())
             return new PressableLabelAccessible(label);
     }
+    // The classes are met on the way up from the object's own class, so every window
+    // and every control of these kinds has these interfaces. Each class sets its caption
+    // only in its own constructor, once it is itself: with a screen reader listening,
+    // setting a caption makes the toolkit build the interface, which is then kept.
+    if (className == QLatin1String("Form"))
+        return new FormAccessible(static_cast<Form *>(object));
+    if (className == QLatin1String("Frame"))
+        return new FrameAccessible(static_cast<Frame *>(object));
+    if (className == QLatin1String("CommandButton") || className == QLatin1String("OptionButton")
+        || className == QLatin1String("CheckBox"))
+        return new ButtonAccessible(static_cast<QAbstractButton *>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto *notice = dynamic_cast<Notice *>(object))
         return new QAccessibleWidget(notice, QAccessible::Notification);
@@ -501,8 +709,10 @@ QMenu *Label::createContextMenu()
     if (!offersCopy_)
         return nullptr;
     auto *menu = new QMenu(this);
-    QAction *copy = menu->addAction(
-        tr("&Copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    // Beside Copy, the key that copies the same: Ctrl+C a selected part, Ctrl+Shift+C the
+    // whole caption.
+    const QKeySequence key = hasSelectedText() ? QKeySequence(QKeySequence::Copy) : copyResultKey();
+    QAction *copy = menu->addAction(tr("&Copy") + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text()); });
@@ -544,8 +754,10 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent), caption_(caption)
+CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(parent), caption_(caption)
 {
+    installAccessibleFactory();
+    setText(caption);
     setAutoDefault(true); // Enter on the focused button presses it
     setAccessibleName(caption);
 }
@@ -586,8 +798,10 @@ void CommandButton::wrap()
     setText(lines.join(QLatin1Char('\n')));
 }
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(parent)
 {
+    installAccessibleFactory();
+    setText(caption);
     // The window's group decides which option is selected; auto-exclusive stays on all
     // the same, as the toolkit calls a checkable button a radio button only then (a
     // check box otherwise).
@@ -612,8 +826,11 @@ void OptionButton::setValue(bool value)
     setChecked(value);
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
-{ }
+CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(parent)
+{
+    installAccessibleFactory();
+    setText(caption);
+}
 
 short CheckBox::Value() const
 {
@@ -848,8 +1065,30 @@ LockedTextBox::LockedTextBox(QWidget *parent) : QPlainTextEdit(parent)
     document()->setDocumentMargin(1);
 }
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
-{ }
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(parent)
+{
+    installAccessibleFactory();
+    setTitle(caption);
+}
+
+void Frame::holds(std::initializer_list<QAbstractButton *> buttons)
+{
+    held_.assign(buttons.begin(), buttons.end());
+}
+
+Frame *frameHolding(const QObject *w)
+{
+    const QObject *parent = w ? w->parent() : nullptr;
+    if (!parent)
+        return nullptr;
+    for (QObject *sibling : parent->children()) {
+        auto *frame = qobject_cast<Frame *>(sibling);
+        if (frame && std::any_of(frame->heldButtons().begin(), frame->heldButtons().end(),
+                         [w](const QPointer<QAbstractButton> &b) { return b.data() == w; }))
+            return frame;
+    }
+    return nullptr;
+}
 
 void SelectAllText(TextBox *box)
 {
