@@ -448,6 +448,22 @@ public:
     }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// Before Qt 6.8 the toolkit has no announcements. Orca speaks an object of the
+// notification role each time it is shown, so each window has one, out of sight and out
+// of the focus chain, named by the text to be spoken and shown anew for each.
+class Notice : public QWidget
+{
+public:
+    explicit Notice(QWidget *window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+#endif
+
 // The interfaces of the visible children of widget, less the buttons a frame holds
 // (those are found inside the frame), then those that frame holds.
 QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
@@ -457,6 +473,10 @@ QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
         auto *w = qobject_cast<QWidget *>(child);
         if (!w || w->isWindow() || frameHolding(w))
             continue;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (dynamic_cast<Notice *>(w))
+            continue;
+#endif
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
             found << iface;
     }
@@ -588,19 +608,15 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Before Qt 6.8 the toolkit has no announcements. Orca speaks an object of the
-// notification role each time it is shown, so each window has one, out of sight and out
-// of the focus chain, named by the text to be spoken and shown anew for each.
-class Notice : public QWidget
+// A notice stands apart from the window it speaks for: a notification inside a dialog
+// makes Orca read the whole dialog again before it, each time.
+class NoticeAccessible : public QAccessibleWidget
 {
 public:
-    explicit Notice(QWidget *window) : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
-    }
+    explicit NoticeAccessible(QWidget *notice) : QAccessibleWidget(notice, QAccessible::Notification) { }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
 #endif
 
@@ -624,7 +640,7 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto *notice = dynamic_cast<Notice *>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
+        return new NoticeAccessible(notice);
 #endif
     return nullptr;
 }

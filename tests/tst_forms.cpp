@@ -6,6 +6,8 @@
 
 #include "harness.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QMenu>
@@ -82,6 +84,8 @@ private slots:
     void escapeDoesNothing();
     void focusStartsAtTheFirstControl();
     void windowKinds();
+    void screenReaderActionsAreClicks_data();
+    void screenReaderActionsAreClicks();
 };
 
 void TestForms::twipsToPixels()
@@ -551,6 +555,65 @@ void TestForms::windowKinds()
     QVERIFY(!(s->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(s->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(s->windowType(), Qt::Tool); // no taskbar entry
+}
+
+void TestForms::screenReaderActionsAreClicks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("role");
+    QTest::newRow("the option selected") << "a" << "radio button";
+    QTest::newRow("an option clear") << "b" << "radio button";
+    QTest::newRow("a check box, greyed") << "check" << "check box";
+    QTest::newRow("a command button") << "ok" << "button";
+}
+
+void TestForms::screenReaderActionsAreClicks()
+{
+    // Each action a screen reader is offered (the toolkit's Press or Toggle) does what a
+    // click does: on the option already selected too, whose Click recomputes a result.
+    QFETCH(QString, control);
+    QFETCH(QString, role);
+    using Actions = QAccessibleActionInterface;
+    const std::map<QString, QAccessible::Role> roles { { "radio button", QAccessible::RadioButton },
+        { "check box", QAccessible::CheckBox }, { "button", QAccessible::Button } };
+    QStringList actions;
+    {
+        Harness h;
+        Probe *p = h.showActive<Probe>();
+        auto *button = p->findChild<QAbstractButton *>(control);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->role(), roles.at(role));
+        QCOMPARE(iface->text(QAccessible::Name), button->text());
+        actions = iface->actionInterface()->actionNames();
+        actions.removeAll(Actions::setFocusAction());
+        QVERIFY(!actions.isEmpty());
+    }
+    for (const QString &action : actions) {
+        Harness h;
+        Probe *p = h.showActive<Probe>();
+        p->a->setValue(true);
+        p->check->setValue(2);
+        auto *button = p->findChild<QAbstractButton *>(control);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        const int a = p->aClicks, b = p->bClicks, ok = p->okClicks;
+        iface->actionInterface()->doAction(action);
+        if (control == QLatin1String("check")) {
+            QTRY_COMPARE(p->check->Value(), short(1)); // a click never greys it, it ticks
+            QVERIFY(iface->state().checked);
+            iface->actionInterface()->doAction(action);
+            QTRY_COMPARE(p->check->Value(), short(0));
+        } else {
+            QTRY_COMPARE(p->aClicks + p->bClicks + p->okClicks, a + b + ok + 1);
+            QCOMPARE(p->aClicks, a + (control == QLatin1String("a")));
+            QCOMPARE(p->bClicks, b + (control == QLatin1String("b")));
+            QCOMPARE(p->okClicks, ok + (control == QLatin1String("ok")));
+        }
+        if (control != QLatin1String("ok") && control != QLatin1String("check")) {
+            QVERIFY(button->isChecked()); // the selected option stays selected, alone
+            QCOMPARE(p->optionGroup()->checkedButton(), button);
+            QVERIFY(iface->state().checked);
+        }
+    }
 }
 
 QTEST_MAIN(TestForms)

@@ -7,7 +7,7 @@ a session of its own with a sound server (pulseaudio's null sink) and speech-dis
 what it says is in F, on the lines of SPEECH OUTPUT. The keys are typed with xdotool, as
 a user types them; the countdown's action, which no key reaches, is run over AT-SPI.
 
-Heard, in order: the main window's group named as Tab enters its buttons; the option
+Heard, in order: the main window as a frame, its group named as Tab enters its buttons; the option
 reached with Tab is a radio button; the day of 01/01/2000, typed into Which Day and
 entered; the breakdown after a unit is picked with an arrow key in How Much Left, and
 again, for other dates, after the action of the unit already picked; the countdown after
@@ -105,6 +105,7 @@ def run(session, orca, failures):
     program = session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n")
     app = sr.application("Kalvori")
     main = sr.window(app, "Kalvori 2.0")
+    orca.wait_said(mark, "Kalvori 2.0 frame")
     orca.wait_said(mark, "About")
 
     # Tab into the group the three buttons lie over: its caption is heard with the first.
@@ -133,12 +134,16 @@ def run(session, orca, failures):
     mark = orca.mark()
     key("Return")
     sr.window(app, "WhichDay")
+    orca.wait_said(mark, "WhichDay dialog")
     orca.wait_said(mark, "Date")
     typed("01/01/2000")
     time.sleep(0.3)
     mark = orca.mark()
     key("Return")
     orca.wait_said(mark, "Saturday")
+    # The result alone: the dialog is not read out again before it.
+    if any("dialog" in said for said in orca.since(mark)):
+        failures.append(f"the result came with the dialog read again: {orca.since(mark)}")
     for name in ("OK", "Close"):
         mark = orca.mark()
         key("Tab")
