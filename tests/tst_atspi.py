@@ -58,7 +58,7 @@ WINDOWS = {
     ],
     "WhichDay": [
         ("LABEL", "Enter the date you want to know the day of the week :", "", []),
-        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("LABEL", WEEKDAY, "", []),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("PUSH_BUTTON", "Close", "", PRESS),
@@ -66,8 +66,8 @@ WINDOWS = {
         ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
     ],
     "How Much Left": [
-        ("TEXT", "First date", "Type the first date as mm/dd/yyyy", ["SetFocus"]),
-        ("TEXT", "Second date", "Type the second date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "First date", "Type the first date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
+        ("TEXT", "Second date", "Type the second date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("RADIO_BUTTON", "days", "", TOGGLE),
         ("RADIO_BUTTON", "weeks", "", TOGGLE),
@@ -86,7 +86,7 @@ WINDOWS = {
         ("PUSH_BUTTON", "Close", "", PRESS),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("TEXT", "Count", "Type a number, negative to go back", ["SetFocus"]),
-        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("RADIO_BUTTON", "Option2", "", HIDDEN_OPTION),
         ("LABEL", DATE, "", []),
         ("LABEL", "American Style mm/dd/yyyy", "", []),

@@ -19,9 +19,12 @@ Label *addResultLabel(Form *form, int left, int top, int width, qreal pointSize)
 // An option of the window's group that is never shown and never takes the focus.
 OptionButton *addHiddenOption(Form *form, const char *name, const QString &caption, int top, int width, bool selected);
 
+// The tooltip of a date box: lead, then the forms a date is typed in, the style's and
+// year first ("Type a date as " gives "Type a date as dd.mm.yyyy or yyyy.mm.dd").
+QString dateBoxTip(const QString &lead, const DateStyle &style, const DateLocale &locale);
+
 // The first steps of a calculator's load: the stored date style, compared with
 // comparand's value (set to true first), named in infoLabel; then today's date written
-// in that style into dateBox, whose tooltip is tipLead followed by the form dates are
-// typed in ("Type a date as " gives "Type a date as dd.mm.yyyy").
+// in that style into dateBox, whose tooltip is dateBoxTip(tipLead, ...).
 DateStyle loadDateStyle(
     Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);
