@@ -549,7 +549,7 @@ class ButtonAccessible : public QAccessibleWidget
 public:
     explicit ButtonAccessible(QAbstractButton *button)
         : QAccessibleWidget(button,
-            !button->isCheckable()    ? QAccessible::Button
+            !button->isCheckable()        ? QAccessible::Button
                 : button->autoExclusive() ? QAccessible::RadioButton
                                           : QAccessible::CheckBox)
     { }
@@ -566,9 +566,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
-            QString name = button()->text();
-            name.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(QLatin1Char('&'));
-            return name.replace(QLatin1String("\x01"), QLatin1String("&")).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            // The caption as read: "&&" is an ampersand, a lone "&" marks the mnemonic.
+            const QString caption = button()->text();
+            QString name;
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+                    break;
+                name += caption.at(i) == QLatin1Char('\n') ? QLatin1Char(' ') : caption.at(i);
+            }
+            return name;
         }
         return QAccessibleWidget::text(t);
     }
@@ -607,7 +613,6 @@ public:
 
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
-
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // A notice stands apart from the window it speaks for: a notification inside a dialog
@@ -1099,8 +1104,9 @@ Frame *frameHolding(const QObject *w)
         return nullptr;
     for (QObject *sibling : parent->children()) {
         auto *frame = qobject_cast<Frame *>(sibling);
-        if (frame && std::any_of(frame->heldButtons().begin(), frame->heldButtons().end(),
-                         [w](const QPointer<QAbstractButton> &b) { return b.data() == w; }))
+        if (frame
+            && std::any_of(frame->heldButtons().begin(), frame->heldButtons().end(),
+                [w](const QPointer<QAbstractButton> &b) { return b.data() == w; }))
             return frame;
     }
     return nullptr;
