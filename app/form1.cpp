@@ -9,6 +9,8 @@
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
+#include <QShortcut>
+
 namespace {
 const QColor Grey(0xE0, 0xE0, 0xE0);
 const QColor Navy(0x00, 0x00, 0x80);
@@ -41,6 +43,7 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     WhenWillItBeButton->setToolTip(QStringLiteral("Calculate the date when given a difference and a date"));
     WhichDayButton = place(new CommandButton(QStringLiteral("Which Day"), this), "WhichDayButton", 160, 960, 1575, 375);
     WhichDayButton->setToolTip(QStringLiteral("Calculate the day of the week of a given date"));
+    Frame1->holds({ HowMuchLeftButton, WhenWillItBeButton, WhichDayButton });
 
     Check1 = place(new CheckBox(QStringLiteral("Shut up this screen when any button is pressed"), this), "Check1", 120,
         1560, 5055, 255);
@@ -71,6 +74,11 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     setForeColor(Milabel, Red);
     Milabel->setAlignment(Qt::AlignCenter);
     Milabel->setToolTip(QStringLiteral("Click here to update the clock"));
+    // The countdown never takes the focus; F5, the desktop's key for bringing a view up
+    // to date, does what its click does, wherever the focus is in the window.
+    const QKeySequence refresh(Qt::Key_F5);
+    Milabel->setPressKey(refresh);
+    Milabel->setAccessibleDescription(QStringLiteral("Click here or press F5 to update the clock"));
     // A click refreshes it, so it is not selected with the mouse; it is copied whole.
     Milabel->offersCopy();
 
@@ -82,6 +90,7 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
     on(ExitButton, &QPushButton::clicked, [this] { ExitButton_Click(); });
     on(HowMuchLeftButton, &QPushButton::clicked, [this] { HowMuchLeftButton_Click(); });
     on(Milabel, &Label::Click, [this] { Milabel_Click(); });
+    on(new QShortcut(refresh, this), &QShortcut::activated, [this] { Milabel_Click(); });
     on(WhenWillItBeButton, &QPushButton::clicked, [this] { WhenWillItBeButton_Click(); });
     on(WhichDayButton, &QPushButton::clicked, [this] { WhichDayButton_Click(); });
 }

@@ -36,18 +36,43 @@ year_month_day ymdOf(CivilTime t)
     return year_month_day { floor<days>(t) };
 }
 
-bool isBlank(char c)
+// The blanks a text may carry around its value: a space or a tab, and the spaces a
+// keyboard or a locale's number format may give instead (no-break, narrow no-break and
+// thin), in UTF-8.
+constexpr std::string_view WideBlanks[] = { "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
+
+// The length of the blank that s starts with (atEnd: ends with), or 0.
+std::size_t blankAt(std::string_view s, bool atEnd)
 {
-    return c == ' ' || c == '\t';
+    if (s.empty())
+        return 0;
+    const char c = atEnd ? s.back() : s.front();
+    if (c == ' ' || c == '\t')
+        return 1;
+    for (const std::string_view blank : WideBlanks) {
+        if (atEnd ? s.ends_with(blank) : s.starts_with(blank))
+            return blank.size();
+    }
+    return 0;
 }
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
+    while (const std::size_t n = blankAt(s, false))
+        s.remove_prefix(n);
+    while (const std::size_t n = blankAt(s, true))
+        s.remove_suffix(n);
     return s;
+}
+
+// Where digits are grouped by a space of some kind, every one of these groups them:
+// a user types the space bar, the locale writes a no-break one.
+constexpr std::string_view SpaceGroupSeparators[] = { " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
+
+bool isSpaceGroupSeparator(std::string_view separator)
+{
+    return std::find(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators), separator)
+        != std::end(SpaceGroupSeparators);
 }
 
 bool isDigit(char c)
@@ -148,13 +173,11 @@ std::optional<CivilTime> parseDate(std::string_view s, DateOrder order, const Da
     if (!f3 || !s.empty())
         return std::nullopt;
 
-    if (n1 == 4) { // yyyy-mm-dd, whatever the order
-        if (*sep1 != "-" || n3 > 2)
+    if (n1 >= 3) { // a year comes first only when written with three or four digits
+        if (n3 > 2)
             return std::nullopt;
         return makeDate(*f1, *f2, *f3);
     }
-    if (n1 > 2)
-        return std::nullopt;
     int y = *f3;
     if (n3 <= 2)
         y += y < 30 ? 2000 : 1900;
@@ -372,11 +395,22 @@ std::optional<double> TextToNumber(std::string_view text, const DateLocale &loca
     // A group separator that is also the decimal point could not be told from it.
     const std::string_view group
         = locale.groupSeparator != locale.decimalPoint ? std::string_view(locale.groupSeparator) : std::string_view();
+    const bool spaceGroups = isSpaceGroupSeparator(group);
+    // The length of the group separator text starts with, or 0.
+    const auto groupAt = [&](std::string_view s) -> std::size_t {
+        if (!spaceGroups)
+            return startsWith(s, group) ? group.size() : 0;
+        for (const std::string_view space : SpaceGroupSeparators) {
+            if (startsWith(s, space))
+                return space.size();
+        }
+        return 0;
+    };
 
     std::size_t digits = takeDigits();
-    if (digits >= 1 && digits <= 3 && startsWith(text, group)) {
-        while (startsWith(text, group)) {
-            text.remove_prefix(group.size());
+    if (digits >= 1 && digits <= 3 && groupAt(text)) {
+        while (const std::size_t separator = groupAt(text)) {
+            text.remove_prefix(separator);
             const std::size_t n = takeDigits();
             if (n != 3)
                 return std::nullopt;

@@ -41,7 +41,9 @@
 //
 // Reading and writing dates. TextToDate reads day, month and year in the order the caller
 // asks for (a window asks for the order it writes its own dates in, so every date it
-// writes reads back as itself). rtcVarFromFormatVar writes a date by a pattern such as
+// writes reads back as itself), and a date whose year comes first, as people in Japan,
+// Hungary or Sweden write it, in either order: "2026/12/23" can be nothing else, since
+// no day or month has three digits. rtcVarFromFormatVar writes a date by a pattern such as
 // "dd/mm/yyyy", where each "/" stands for the user's date separator: with a point as the
 // separator, 13 January 1991 is written 13.01.1991.
 
@@ -149,14 +151,17 @@ int rtcGetDayOfWeek(CivilTime date, int firstDayOfWeek = FirstDayOfWeekSunday);
 std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const DateLocale &locale,
     int firstDayOfWeek = FirstDayOfWeekSunday, int firstWeekOfYear = FirstWeekOfYearJan1);
 
-// The date a text names, at 00:00:00, or empty when it names none. Accepted, with blanks
-// around ignored:
-//  - day, month and year in the given order, separated twice by the same one of "/", "."
-//    "-" or the locale's separator; day and month of one or two digits; a year of one or
-//    two digits means 1930 to 2029, of three or four digits the year as written;
-//  - "yyyy-mm-dd" in either order;
-//  - either of these followed by one blank and a time "hh:mm:ss" (0 to 23, 59, 59).
-// The date must exist in the supported range: no 31 April, no 29 February 1900.
+// The date a text names, at 00:00:00, or empty when it names none. Three fields of
+// digits, separated twice by the same one of "/", ".", "-" or the locale's separator:
+//  - a first field of three or four digits is the year, and month and day follow, in
+//    that order whatever the given order: "2026/12/23", "2026.1.5", "1998-12-21";
+//  - otherwise day and month come in the given order, each of one or two digits, and
+//    the year last: of one or two digits it means 1930 to 2029 ("1/2/03" is 2003), of
+//    three or four digits the year as written;
+//  - either may be followed by one blank and a time "hh:mm:ss" (0 to 23, 59, 59).
+// Blanks around (spaces, tabs, and no-break, narrow no-break or thin spaces) are
+// ignored; a blank inside a field or beside a separator is not. The date must exist in
+// the supported range: no 31 April, no 29 February 1900, no year 99 written "099".
 std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, const DateLocale &locale);
 
 // The number a text names, or empty: an optional sign, digits, and an optional fraction
@@ -164,9 +169,11 @@ std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, cons
 // locale. The whole part may be grouped by the locale's group separator, a first group of
 // one to three digits and then groups of exactly three: where "." groups and "," is the
 // point, "1.000" is 1000, "1.000,5" is 1000.5 and "1,5" is 1.5, while "1.5" and "1.00"
-// fit neither reading and are refused. Blanks around are ignored. No exponent, no "inf"
-// or "nan". A number too large for a double gives an infinity, which rtcDateAdd refuses
-// as out of range.
+// fit neither reading and are refused. Where the locale groups with a space of any kind
+// (U+0020, U+00A0, U+202F or U+2009), each of those four groups: "1 000" typed with the
+// space bar is a thousand in French, whose own separator is U+202F. Blanks around are
+// ignored, as for TextToDate. No exponent, no "inf" or "nan". A number too large for a
+// double gives an infinity, which rtcDateAdd refuses as out of range.
 std::optional<double> TextToNumber(std::string_view text, const DateLocale &locale);
 
 // Plain decimal digits, with a leading minus sign when negative.

@@ -9,6 +9,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
@@ -16,10 +17,16 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+void installAccessibleFactory();
+} // namespace
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -123,6 +130,11 @@ DateLocale systemDateLocale()
     return dateLocaleOf(QLocale::system());
 }
 
+QKeySequence copyResultKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+}
+
 // Runtime
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
@@ -146,6 +158,19 @@ bool Runtime::isLoaded(const Form *form) const
     if (ended_ || !form)
         return false;
     return std::any_of(slots_.begin(), slots_.end(), [form](const auto &slot) { return slot.second == form; });
+}
+
+bool Runtime::isMainForm(const Form *form) const
+{
+    return form && mainType_ && typeid(*form) == *mainType_;
+}
+
+Form *Runtime::mainForm() const
+{
+    if (!mainType_)
+        return nullptr;
+    const auto it = slots_.find(std::type_index(*mainType_));
+    return it == slots_.end() ? nullptr : it->second.data();
 }
 
 int Runtime::loadedCount() const
@@ -272,11 +297,24 @@ bool copySelectedResult(QWidget *window)
     return true;
 }
 
+bool copyResult(QWidget *window)
+{
+    if (!window)
+        return false;
+    const auto labels = window->findChildren<Label *>();
+    const auto it = std::find_if(labels.begin(), labels.end(), [](Label *l) { return l->isCopied(); });
+    if (it == labels.end() || (*it)->text().isEmpty())
+        return false;
+    QGuiApplication::clipboard()->setText((*it)->text());
+    return true;
+}
+
 // Form
 
 Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border)
     : QWidget(nullptr), runtime_(runtime), optionGroup_(new QButtonGroup(this))
 {
+    installAccessibleFactory(); // a screen reader knows the window as a frame or dialog
     setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags
         = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -288,6 +326,10 @@ Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int c
     setWindowTitle(caption);
     setFixedSize(twips(clientWidthTwips), twips(clientHeightTwips));
     optionGroup_->setExclusive(true);
+    // The keyboard's way to the result's right-click Copy, wherever the focus is; with
+    // no result yet it does nothing.
+    auto *copy = new QShortcut(copyResultKey(), this);
+    on(copy, &QShortcut::activated, [this] { copyResult(this); });
 }
 
 void Form::setDefaultButton(CommandButton *button)
@@ -310,9 +352,20 @@ void Form::setTabOrder(std::initializer_list<QWidget *> controls)
     }
 }
 
+QScreen *Form::openingScreen() const
+{
+    const Form *main = runtime_.mainForm();
+    if (main && main != this && main->isVisible() && !main->isMinimized())
+        return main->screen();
+    if (QScreen *screen = QGuiApplication::screenAt(QCursor::pos()))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
 void Form::showCentred()
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    if (QScreen *screen = openingScreen()) {
+        setScreen(screen);
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
@@ -431,7 +484,12 @@ public:
             QAccessibleWidget::doAction(action);
     }
 
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+    QStringList keyBindingsForAction(const QString &action) const override
+    {
+        if (action == pressAction() && !label()->pressKey().isEmpty())
+            return { label()->pressKey().toString(QKeySequence::NativeText) };
+        return {};
+    }
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -450,6 +508,167 @@ public:
 };
 #endif
 
+// The interfaces of the visible children of widget, less the buttons a frame holds
+// (those are found inside the frame), then those that frame holds.
+QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
+{
+    QList<QAccessibleInterface *> found;
+    for (QObject *child : widget->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || frameHolding(w))
+            continue;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        if (dynamic_cast<Notice *>(w))
+            continue;
+#endif
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
+            found << iface;
+    }
+    if (auto *frame = qobject_cast<Frame *>(widget)) {
+        for (const auto &button : frame->heldButtons()) {
+            if (button) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button.data()))
+                    found << iface;
+            }
+        }
+    }
+    return found;
+}
+
+// A widget whose children a screen reader finds as accessibleChildren gives them.
+class ContainerAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return int(accessibleChildren(widget()).size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const auto children = accessibleChildren(widget());
+        return index >= 0 && index < children.size() ? children.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return int(accessibleChildren(widget()).indexOf(const_cast<QAccessibleInterface *>(child)));
+    }
+};
+
+// A window: a frame for the main window, a dialog for every other, named by its caption
+// (QAccessibleWidget names a window so).
+class FormAccessible : public ContainerAccessible
+{
+public:
+    explicit FormAccessible(Form *form) : ContainerAccessible(form, QAccessible::Window) { }
+
+    QAccessible::Role role() const override
+    {
+        const auto *form = static_cast<const Form *>(widget());
+        return form->runtime().isMainForm(form) ? QAccessible::Window : QAccessible::Dialog;
+    }
+};
+
+// A frame: a group named by its caption, with the buttons it holds inside it.
+class FrameAccessible : public ContainerAccessible
+{
+public:
+    explicit FrameAccessible(Frame *frame) : ContainerAccessible(frame, QAccessible::Grouping) { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto *frame = static_cast<const Frame *>(widget());
+        if (t == QAccessible::Name && frame->accessibleName().isEmpty())
+            return frame->title();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// An option, a check box or a command button. Its role, name and states are the
+// toolkit's; every action it offers, Press or Toggle, is a click, as a user's. (The
+// toolkit's own Toggle only flips the state, and on the option already selected does
+// nothing at all, where a click recomputes its result.) The click is animated, as the
+// toolkit's Press is, so a handler that opens a window or a message never holds the
+// screen reader's call.
+class ButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit ButtonAccessible(QAbstractButton *button)
+        : QAccessibleWidget(button,
+            !button->isCheckable()        ? QAccessible::Button
+                : button->autoExclusive() ? QAccessible::RadioButton
+                                          : QAccessible::CheckBox)
+    { }
+
+    QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
+
+    QAccessibleInterface *parent() const override
+    {
+        if (Frame *frame = frameHolding(button()))
+            return QAccessible::queryAccessibleInterface(frame);
+        return QAccessibleWidget::parent();
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty()) {
+            // The caption as read: "&&" is an ampersand, a lone "&" marks the mnemonic.
+            const QString caption = button()->text();
+            QString name;
+            for (qsizetype i = 0; i < caption.size(); ++i) {
+                if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+                    break;
+                name += caption.at(i) == QLatin1Char('\n') ? QLatin1Char(' ') : caption.at(i);
+            }
+            return name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        QAbstractButton *b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        if (auto *box = qobject_cast<QCheckBox *>(b))
+            s.checkStateMixed = box->checkState() == Qt::PartiallyChecked;
+        s.pressed = b->isDown();
+        if (auto *push = qobject_cast<QPushButton *>(b))
+            s.defaultButton = push->isDefault();
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (button()->isEnabled())
+            names << (button()->isCheckable() ? toggleAction() : pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() || action == toggleAction()) {
+            if (button()->isEnabled())
+                button()->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+};
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// A notice stands apart from the window it speaks for: a notification inside a dialog
+// makes Orca read the whole dialog again before it, each time.
+class NoticeAccessible : public QAccessibleWidget
+{
+public:
+    explicit NoticeAccessible(QWidget *notice) : QAccessibleWidget(notice, QAccessible::Notification) { }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+};
+#endif
+
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("Label")) {
@@ -457,9 +676,20 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
         if (label && !label->pressDescription().isEmpty())
             return new PressableLabelAccessible(label);
     }
+    // The classes are met on the way up from the object's own class, so every window
+    // and every control of these kinds has these interfaces. Each class sets its caption
+    // only in its own constructor, once it is itself: with a screen reader listening,
+    // setting a caption makes the toolkit build the interface, which is then kept.
+    if (className == QLatin1String("Form"))
+        return new FormAccessible(static_cast<Form *>(object));
+    if (className == QLatin1String("Frame"))
+        return new FrameAccessible(static_cast<Frame *>(object));
+    if (className == QLatin1String("CommandButton") || className == QLatin1String("OptionButton")
+        || className == QLatin1String("CheckBox"))
+        return new ButtonAccessible(static_cast<QAbstractButton *>(object));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     if (auto *notice = dynamic_cast<Notice *>(object))
-        return new QAccessibleWidget(notice, QAccessible::Notification);
+        return new NoticeAccessible(notice);
 #endif
     return nullptr;
 }
@@ -544,8 +774,10 @@ QMenu *Label::createContextMenu()
     if (!offersCopy_)
         return nullptr;
     auto *menu = new QMenu(this);
-    QAction *copy = menu->addAction(
-        tr("&Copy") + QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText));
+    // Beside Copy, the key that copies the same: Ctrl+C a selected part, Ctrl+Shift+C the
+    // whole caption.
+    const QKeySequence key = hasSelectedText() ? QKeySequence(QKeySequence::Copy) : copyResultKey();
+    QAction *copy = menu->addAction(tr("&Copy") + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text()); });
@@ -587,8 +819,10 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
-CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent), caption_(caption)
+CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(parent), caption_(caption)
 {
+    installAccessibleFactory();
+    setText(caption);
     setAutoDefault(true); // Enter on the focused button presses it
     setAccessibleName(caption);
 }
@@ -629,8 +863,10 @@ void CommandButton::wrap()
     setText(lines.join(QLatin1Char('\n')));
 }
 
-OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(parent)
 {
+    installAccessibleFactory();
+    setText(caption);
     // The window's group decides which option is selected; auto-exclusive stays on all
     // the same, as the toolkit calls a checkable button a radio button only then (a
     // check box otherwise).
@@ -655,8 +891,11 @@ void OptionButton::setValue(bool value)
     setChecked(value);
 }
 
-CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(caption, parent)
-{ }
+CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(parent)
+{
+    installAccessibleFactory();
+    setText(caption);
+}
 
 short CheckBox::Value() const
 {
@@ -681,8 +920,40 @@ void CheckBox::nextCheckState()
     setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+namespace {
+
+// The blanks that the calendar's readers pass over around a value.
+bool isBlank(QChar c)
 {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x00A0) || c == QChar(0x202F)
+        || c == QChar(0x2009);
+}
+
+bool onlyBlanks(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+// Refuses an edit that would give the box's value more characters than MaxLength.
+class ValueLengthValidator : public QValidator
+{
+public:
+    explicit ValueLengthValidator(TextBox *box) : QValidator(box), box_(box) { }
+
+    State validate(QString &input, int &) const override
+    {
+        return TextBox::valueOf(input).size() <= box_->maxLength() ? Acceptable : Invalid;
+    }
+
+private:
+    TextBox *box_;
+};
+
+} // namespace
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent), maxLength_(QLineEdit::maxLength())
+{
+    setValidator(new ValueLengthValidator(this));
     // The text just selected here is what Ctrl+C should copy, no longer a result.
     connect(this, &QLineEdit::selectionChanged, this, [this] {
         if (hasSelectedText())
@@ -690,13 +961,46 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     });
 }
 
+void TextBox::setMaxLength(int length)
+{
+    maxLength_ = length;
+    // The box's own limit leaves room for blanks after the value, and keeps a space bar
+    // held down from filling the box with them.
+    QLineEdit::setMaxLength(2 * length);
+}
+
+QString TextBox::valueOf(const QString &text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end && isBlank(text.at(first)))
+        ++first;
+    while (end > first && isBlank(text.at(end - 1)))
+        --end;
+    return text.mid(first, end - first);
+}
+
+QString TextBox::fitting(const QString &text, int at, int replaced) const
+{
+    const QString before = this->text().left(at), after = this->text().mid(at + replaced);
+    qsizetype n = text.size();
+    while (n > 0 && valueOf(before + text.left(n) + after).size() > maxLength_)
+        --n;
+    if (n == text.size())
+        return text;
+    while (n > 0 && isBlank(text.at(n - 1)))
+        --n;
+    return text.left(n);
+}
+
 void TextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
     const QString text = QGuiApplication::clipboard()->text(mode).trimmed();
-    if (!text.isEmpty() || hasSelectedText())
-        insert(text); // over the selection, and cut to MaxLength only now
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString fitted = fitting(text, at, int(selectedText().size()));
+    if (!fitted.isEmpty() || hasSelectedText())
+        insert(fitted); // over the selection
 }
 
 QMenu *TextBox::createContextMenu()
@@ -737,6 +1041,16 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    // A blank typed before the value is no part of it: it is not taken, and what is
+    // selected stays as it was, ready to be typed over.
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const bool typing = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    const QString typed = event->text();
+    const bool blank = !typed.isEmpty() && !typed.contains(QLatin1Char('\t')) && onlyBlanks(typed);
+    if (typing && blank && onlyBlanks(QStringView(text()).left(at)) && !isReadOnly()) {
+        event->accept();
+        return;
+    }
     if (event->matches(QKeySequence::Paste)) {
         pasteFrom(QClipboard::Clipboard);
         event->accept();
@@ -787,7 +1101,9 @@ void TextBox::dropEvent(QDropEvent *event)
 {
     const QMimeData *data = event->mimeData();
     const QString text = data && data->hasText() ? data->text() : QString();
-    const QString stripped = text.trimmed();
+    // The box drops where the pointer is, over nothing: a drag from the box itself only
+    // copies.
+    const QString stripped = fitting(text.trimmed(), cursorPositionAt(event->position().toPoint()), 0);
     if (stripped == text) {
         QLineEdit::dropEvent(event);
         return;
@@ -814,8 +1130,31 @@ LockedTextBox::LockedTextBox(QWidget *parent) : QPlainTextEdit(parent)
     document()->setDocumentMargin(1);
 }
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent)
-{ }
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(parent)
+{
+    installAccessibleFactory();
+    setTitle(caption);
+}
+
+void Frame::holds(std::initializer_list<QAbstractButton *> buttons)
+{
+    held_.assign(buttons.begin(), buttons.end());
+}
+
+Frame *frameHolding(const QObject *w)
+{
+    const QObject *parent = w ? w->parent() : nullptr;
+    if (!parent)
+        return nullptr;
+    for (QObject *sibling : parent->children()) {
+        auto *frame = qobject_cast<Frame *>(sibling);
+        if (frame
+            && std::any_of(frame->heldButtons().begin(), frame->heldButtons().end(),
+                [w](const QPointer<QAbstractButton> &b) { return b.data() == w; }))
+            return frame;
+    }
+    return nullptr;
+}
 
 void SelectAllText(TextBox *box)
 {

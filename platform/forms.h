@@ -25,9 +25,17 @@
 //    cancel button.
 //  - Ctrl+C copies the selected part of a result label when the user has selected one
 //    since the last selection in a text box, wherever the focus is in the window.
+//    Ctrl+Shift+C copies the window's result whole, wherever the focus is, as the
+//    result's right-click Copy does.
 //  - A screen reader finds every control by what it is: an option is a radio button, a
 //    label that a click acts on offers that click as its Press action, and a result
-//    label has each new caption spoken wherever the keyboard focus is.
+//    label has each new caption spoken wherever the keyboard focus is. Every action a
+//    screen reader runs on an option, a check box or a command button (Press or Toggle)
+//    is a click, so the option already selected recomputes its result as a click does.
+//  - To a screen reader the main window is a frame and every other window a dialog,
+//    named by its caption; command buttons that lie over a frame are found inside it.
+//  - A newly loaded window opens centred on the screen the main window is on, or, when
+//    the main window is not shown, on the screen the pointer is on.
 //  - Colours that a window's design fixes stay as given; the others are the desktop's
 //    where they read on the fixed ones (colours.h). A window works its colours out again
 //    whenever the desktop changes its scheme.
@@ -39,6 +47,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -52,6 +61,7 @@
 #include <typeindex>
 #include <vector>
 
+class QAbstractButton;
 class QButtonGroup;
 class QLocale;
 class QMenu;
@@ -89,6 +99,9 @@ DateLocale dateLocaleOf(const QLocale &locale);
 // The user's date and number conventions, read once from the system's locale.
 DateLocale systemDateLocale();
 
+// The key that copies a window's result whole: Ctrl+Shift+C.
+QKeySequence copyResultKey();
+
 class Runtime : public QObject
 {
     Q_OBJECT
@@ -109,6 +122,7 @@ public:
     template<class T>
     void nameMainForm()
     {
+        mainType_ = &typeid(T);
         showMain_ = [this]() -> Form * { return show<T>(); };
     }
 
@@ -123,6 +137,11 @@ public:
     // Shows the main window, loading it afresh if it had unloaded itself; null when no
     // main window was named or the program has ended.
     Form *showMainForm() { return showMain_ ? showMain_() : nullptr; }
+
+    // Whether form is of the class named the main window.
+    bool isMainForm(const Form *form) const;
+    // The loaded main window, or null.
+    Form *mainForm() const;
 
     // The loaded instance of T, or null.
     template<class T>
@@ -166,6 +185,7 @@ private:
     WarningSink warningSink_;
     std::function<Form *()> showMain_;
     std::vector<QObject *> openWarnings_;
+    const std::type_info *mainType_ = nullptr;
     bool ended_ = false;
     bool endPending_ = false; // ended while a warning was open
 };
@@ -193,9 +213,12 @@ public:
     QButtonGroup *optionGroup() const { return optionGroup_; }
     CommandButton *defaultButton() const { return defaultButton_; }
 
-    // Shows a newly loaded window centred on its screen, focus on the first control of
-    // the tab order that can take it.
+    // Shows a newly loaded window centred on the main window's screen (the pointer's,
+    // when the main window is not shown), focus on the first control of the tab order
+    // that can take it.
     void showCentred();
+    // The screen a newly loaded window opens on.
+    QScreen *openingScreen() const;
     void bringToFront();
 
 protected:
@@ -254,8 +277,10 @@ public:
     // (the label still never takes the focus), and its captions are announced.
     void showsResults();
 
-    // A right click offers Copy: of the selected part of the caption, or of all of it.
+    // A right click offers Copy: of the selected part of the caption (as Ctrl+C does), or
+    // of all of it (as Ctrl+Shift+C does). The window's Ctrl+Shift+C copies it whole.
     void offersCopy();
+    bool isCopied() const { return offersCopy_; }
     // The menu a right click opens, or null when the label offers none.
     QMenu *createContextMenu();
 
@@ -264,6 +289,9 @@ public:
     void announcesCaptions();
 
     QString pressDescription() const { return pressDescription_; }
+    // The key that does what the Press action does, for a screen reader to name.
+    void setPressKey(const QKeySequence &key) { pressKey_ = key; }
+    QKeySequence pressKey() const { return pressKey_; }
 
 signals:
     void Click();
@@ -277,6 +305,7 @@ private:
 
     QFont designFont_;
     QString pressDescription_;
+    QKeySequence pressKey_;
     bool shrinkToFit_ = false;
     bool offersCopy_ = false;
     bool announces_ = false;
@@ -340,11 +369,23 @@ protected:
 // the keyboard, the context menu, the middle button or a drop, loses the blanks and line
 // breaks around it before MaxLength cuts it short. Ctrl+C copies the window's selected
 // result, when there is one, rather than the box's own selection.
+//
+// MaxLength counts the characters of the value, not the blanks before or after it (the
+// blanks the calendar's readers pass over), so that a blank typed by mistake can never
+// push the last digit of a date out: a blank typed before the value is not taken at all,
+// and one typed after it is kept, as it may still come to stand inside the value, as in
+// "1 000", where it then counts like any character.
 class TextBox : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent);
+
+    // The most characters the value may have; unlimited until set.
+    void setMaxLength(int length);
+    int maxLength() const { return maxLength_; }
+    // The text without the blanks around it.
+    static QString valueOf(const QString &text);
 
     // Pastes the clipboard's text (or the X11 primary selection's), stripped, at the
     // cursor and over the selection.
@@ -365,6 +406,11 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The longest start of text that, put at position at over replaced characters of the
+    // box's text, keeps the value within MaxLength; blanks where it is cut are dropped.
+    QString fitting(const QString &text, int at, int replaced) const;
+
+    int maxLength_;
     bool focusedByClick_ = false;
     QElapsedTimer regainedFocus_; // since the window's activation gave the box its focus
 };
@@ -377,12 +423,24 @@ public:
     explicit LockedTextBox(QWidget *parent);
 };
 
+// A frame. Buttons of its window that lie over it are not its children, so the window
+// tells a screen reader which of them it holds: they are found inside it, and a listener
+// whose focus enters one of them from outside hears the frame's caption.
 class Frame : public QGroupBox
 {
     Q_OBJECT
 public:
     Frame(const QString &caption, QWidget *parent);
+
+    void holds(std::initializer_list<QAbstractButton *> buttons);
+    const std::vector<QPointer<QAbstractButton>> &heldButtons() const { return held_; }
+
+private:
+    std::vector<QPointer<QAbstractButton>> held_;
 };
+
+// The frame of w's window that holds w, or null.
+Frame *frameHolding(const QObject *w);
 
 // Selects the whole text of box.
 void SelectAllText(TextBox *box);
@@ -390,6 +448,9 @@ void SelectAllText(TextBox *box);
 // Copies the selected part of a result label in window to the clipboard; false when no
 // result there has a selection.
 bool copySelectedResult(QWidget *window);
+// Copies the whole caption of window's result label to the clipboard; false, and the
+// clipboard left alone, when there is no result yet.
+bool copyResult(QWidget *window);
 
 // Has a screen reader speak text now, on behalf of source, wherever the focus is. Without
 // an accessibility bus it does nothing.

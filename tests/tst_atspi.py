@@ -6,10 +6,12 @@
 Xvfb with a D-Bus session and an accessibility bus of its own, and this test works
 through the accessibility interface alone, as a screen reader does.
 
-For each window: every control's role, name, description and actions; the options are
-radio buttons; each button's and option's action runs its handler, and a new result
-arrives as a name change of the result label and as an announcement a screen reader
-speaks wherever the focus is. The countdown's Press action brings it up to date.
+For each window: its role (the main window a frame, the others dialogs), every control's
+role, name, description and actions; the options are radio buttons; the main window's
+three buttons are inside the group they lie over; each button's and option's action runs
+its handler, the selected option's too, and a new result arrives as a name change of the
+result label and as an announcement a screen reader speaks wherever the focus is. The
+countdown's Press action, bound to F5, brings it up to date.
 
     tst_atspi.py PROGRAM ANNOUNCEMENTS     ANNOUNCEMENTS: event | notification
 """
@@ -52,11 +54,11 @@ WINDOWS = {
         ("RADIO_BUTTON", "mm/dd/yyyy", "ex : 01.13.1991", TOGGLE),
         ("RADIO_BUTTON", "dd/mm/yyyy", "ex : 13.01.1991", TOGGLE),
         ("PANEL", "Millenium Clock", "", []),
-        ("LABEL", COUNTDOWN, "Click here to update the clock", ["Press"]),
+        ("LABEL", COUNTDOWN, "Click here or press F5 to update the clock", ["Press"]),
     ],
     "WhichDay": [
         ("LABEL", "Enter the date you want to know the day of the week :", "", []),
-        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("LABEL", WEEKDAY, "", []),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("PUSH_BUTTON", "Close", "", PRESS),
@@ -64,8 +66,8 @@ WINDOWS = {
         ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
     ],
     "How Much Left": [
-        ("TEXT", "First date", "Type the first date as mm/dd/yyyy", ["SetFocus"]),
-        ("TEXT", "Second date", "Type the second date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "First date", "Type the first date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
+        ("TEXT", "Second date", "Type the second date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("RADIO_BUTTON", "days", "", TOGGLE),
         ("RADIO_BUTTON", "weeks", "", TOGGLE),
@@ -84,7 +86,7 @@ WINDOWS = {
         ("PUSH_BUTTON", "Close", "", PRESS),
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("TEXT", "Count", "Type a number, negative to go back", ["SetFocus"]),
-        ("TEXT", "Date", "Type a date as mm/dd/yyyy", ["SetFocus"]),
+        ("TEXT", "Date", "Type a date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
         ("RADIO_BUTTON", "Option2", "", HIDDEN_OPTION),
         ("LABEL", DATE, "", []),
         ("LABEL", "American Style mm/dd/yyyy", "", []),
@@ -112,8 +114,10 @@ def matches(expected, actual):
 
 
 def check_controls(w):
-    """Every control of the window against its row of WINDOWS, and the table a listener
-    hears, printed."""
+    """The window's role, every control of the window against its row of WINDOWS, and the
+    table a listener hears, printed."""
+    role = sr.pyatspi.ROLE_FRAME if w.name == "Kalvori 2.0" else sr.pyatspi.ROLE_DIALOG
+    check(w.getRole() == role, f"{w.name}: the window has role {w.getRoleName()}")
     expected = WINDOWS[w.name]
     found = sr.controls(w)
     print(f"\n{w.name}")
@@ -176,8 +180,8 @@ def checked(option):
     return sr.pyatspi.STATE_CHECKED in sr.states(option)
 
 
-def pick(ear, option, result, text, what):
-    expect_result(ear, result, text, lambda: sr.act(option, "Toggle"), what)
+def pick(ear, option, result, text, what, action="Toggle"):
+    expect_result(ear, result, text, lambda: sr.act(option, action), what)
     check(checked(option), f"{what}: {option.name} is not selected")
 
 
@@ -193,6 +197,15 @@ def main_window(app, ear):
     sr.wait_until(lambda: checked(option2) and not checked(option1), 5, "main: dd/mm/yyyy selected alone")
     sr.act(option1, "Toggle")
     sr.wait_until(lambda: checked(option1) and not checked(option2), 5, "main: mm/dd/yyyy selected alone")
+    # The three buttons that lie over the group are found inside it, and it is their parent.
+    group = sr.find(w, sr.pyatspi.ROLE_PANEL, "What do you want to do ?")
+    inside = [group.getChildAtIndex(i) for i in range(group.childCount)]
+    check([c.name for c in inside] == ["HowMuchLeft", "When Will It Be", "Which Day"],
+          f"main: the group holds {[sr.describe(c) for c in inside]}")
+    for i, c in enumerate(inside):
+        check(c.parent == group and c.getIndexInParent() == i, f"main: {sr.describe(c)} is not the group's child {i}")
+    check(all(w.getChildAtIndex(i).name not in ("HowMuchLeft", "When Will It Be", "Which Day")
+              for i in range(w.childCount)), "main: a button of the group is also a child of the window")
     check1 = sr.find(w, sr.pyatspi.ROLE_CHECK_BOX)
     for state in (True, False):
         sr.act(check1, "Toggle")
@@ -204,6 +217,8 @@ def main_window(app, ear):
     check(sr.pyatspi.STATE_FOCUSABLE not in sr.states(countdown), "main: the countdown can take the focus")
     check(sr.actions(countdown) == [("Press", "Refreshes the countdown")],
           f"main: the countdown's actions are {sr.actions(countdown)}")
+    check(countdown.queryAction().getKeyBinding(0) == "F5",
+          f"main: the countdown's Press is bound to {countdown.queryAction().getKeyBinding(0)!r}")
     before = countdown.name
     time.sleep(2.2)
     mark = ear.mark()
@@ -257,10 +272,15 @@ def how_much_left(app, main, ear):
                        ("years", "0 years 0 months 2 weeks and 6 days left"), ("days", "20 days left")):
         pick(ear, option[unit], sol, text, f"How Much Left, {unit}")
         check(sum(checked(o) for o in option.values()) == 1, f"How Much Left: more than one unit selected")
-    # The selected option of a group cannot be cleared: toggling it keeps it selected.
-    sr.act(option["days"], "Toggle")
-    sr.pump(0.3)
-    check(checked(option["days"]), "How Much Left: toggling the selected option cleared it")
+    # The selected option of a group cannot be cleared: its action, like a click on it,
+    # keeps it selected and recomputes the result from the dates as they now stand.
+    # Every action offered (Toggle; Press too on toolkits that offer it) does so.
+    actions = [name for name, _ in sr.actions(option["days"]) if name != "SetFocus"]
+    check("Toggle" in actions, f"How Much Left: the days option offers {actions}")
+    for n, action in enumerate(actions):
+        sr.set_text(second, f"01/0{2 + n}/2000")
+        pick(ear, option["days"], sol, f"{21 + n} days left", f"How Much Left, days again by {action}", action)
+    check(sum(checked(o) for o in option.values()) == 1, f"How Much Left: more than one unit selected")
     close_window(app, w)
 
 
@@ -276,6 +296,9 @@ def when_will_it_be(app, main, ear):
     for unit, text in (("weeks", "01/08/2000"), ("months", "02/01/2000"), ("years", "01/01/2001"),
                        ("days", "01/02/2000")):
         pick(ear, option[unit], sol, text, f"When Will It Be, {unit}")
+    # The unit already picked, after the count has changed: the new date.
+    sr.set_text(sr.find(w, sr.pyatspi.ROLE_TEXT, "Count"), "2")
+    pick(ear, option["days"], sol, "01/03/2000", "When Will It Be, days again")
     close_window(app, w)
 
 

@@ -246,6 +246,21 @@ void TestCalendar::textToDate_data()
     QTest::newRow("leap day 2400") << "02/29/2400" << M << "2400-02-29";
     QTest::newRow("with a time") << "01/01/2000 00:00:00" << M << "2000-01-01 00:00:00";
     QTest::newRow("with a late time") << "12/31/1999 23:59:58" << M << "1999-12-31 23:59:58";
+    QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00A012/12/1999\u202F\u2009") << M << "1999-12-12";
+    // A year of three or four digits first: year, month, day, whatever the order asked for.
+    for (const auto order : { M, D }) {
+        const char *o = order == M ? "M" : "D";
+        QTest::addRow("year first, slashes, %s", o) << "2026/12/23" << order << "2026-12-23";
+        QTest::addRow("year first, points, %s", o) << "2026.12.23" << order << "2026-12-23";
+        QTest::addRow("year first, dashes, %s", o) << "2026-12-23" << order << "2026-12-23";
+        QTest::addRow("year first, the locale's separator, %s", o) << "2026;12;23" << order << "2026-12-23";
+        QTest::addRow("year first, one-digit month and day, %s", o) << "2026/1/5" << order << "2026-01-05";
+        QTest::addRow("year first, a day that could be a month, %s", o) << "1998.04.07" << order << "1998-04-07";
+    }
+    QTest::newRow("year first, three digits") << "100/1/1" << M << "0100-01-01";
+    QTest::newRow("year first, the last day") << "9999.12.31" << D << "9999-12-31";
+    QTest::newRow("year first, leap day") << "2000/2/29" << D << "2000-02-29";
+    QTest::newRow("year first, with a time") << "1999/12/31 23:59:58" << D << "1999-12-31 23:59:58";
 }
 
 void TestCalendar::textToDate()
@@ -286,9 +301,17 @@ void TestCalendar::textToDateRefuses_data()
     QTest::newRow("trailing text") << "12/12/1999x" << M;
     QTest::newRow("blank inside") << "12 /12/1999" << M;
     QTest::newRow("sign") << "+1/1/2000" << M;
-    QTest::newRow("year first with slashes") << "1999/12/12" << M;
     QTest::newRow("ISO with 3-digit day") << "1999-12-012" << M;
     QTest::newRow("ISO year out of range") << "0099-12-12" << M;
+    QTest::newRow("year first, year 99 in three digits") << "099/12/12" << M;
+    QTest::newRow("year first, five digits") << "10000/1/1" << M;
+    QTest::newRow("year first, day before month") << "2026/23/12" << D;
+    QTest::newRow("year first, three-digit month") << "2026/012/1" << M;
+    QTest::newRow("year first, mixed separators") << "2026/12.23" << M;
+    QTest::newRow("year first, 31 April") << "2026.4.31" << D;
+    QTest::newRow("year first, two fields") << "2026/12" << M;
+    QTest::newRow("year first, blank inside") << "2026/ 12/23" << M;
+    QTest::newRow("no-break space inside") << QString::fromUtf8("12/12/\u00A01999") << M;
     QTest::newRow("bad hour") << "01/01/2000 24:00:00" << M;
     QTest::newRow("bad minute") << "01/01/2000 10:60:00" << M;
     QTest::newRow("time without seconds") << "01/01/2000 10:00" << M;
@@ -347,6 +370,17 @@ void TestCalendar::textToNumber_data()
                                   << QString::fromUtf8("\u066C") << 1000.5;
     // A group separator that is also the point cannot group.
     QTest::newRow("same separator and point") << "1,5" << "," << "," << 1.5;
+    // Where a space of some kind groups, each of the four kinds does: the space bar's too.
+    const QString nnbsp = QString::fromUtf8("\u202F"), nbsp = QString::fromUtf8("\u00A0");
+    QTest::newRow("fr space bar") << "1 000" << "," << nnbsp << 1000.0;
+    QTest::newRow("fr no-break space") << QString::fromUtf8("1\u00A0000,25") << "," << nnbsp << 1000.25;
+    QTest::newRow("fr thin spaces, mixed") << QString::fromUtf8("-1\u2009000 000\u202F000") << "," << nnbsp
+                                           << -1000000000.0;
+    QTest::newRow("ru space bar") << "12 345,5" << "," << nbsp << 12345.5;
+    QTest::newRow("ru narrow no-break space") << QString::fromUtf8("12\u202F345") << "," << nbsp << 12345.0;
+    QTest::newRow("space groups, no-break space typed") << QString::fromUtf8("1\u00A0000") << "," << " " << 1000.0;
+    QTest::newRow("space groups, blanks around") << " 1 000 " << "," << nnbsp << 1000.0;
+    QTest::newRow("space groups, point") << "1 000.5" << "," << nnbsp << 1000.5;
 }
 
 void TestCalendar::textToNumber()
@@ -375,8 +409,13 @@ void TestCalendar::textToNumberRefuses_data()
                               "1.000,5", "1 000", "-" })
         QTest::addRow("en %s", text) << QString::fromUtf8(text) << "." << ",";
     // German conventions: "," the point, "." groups and so is no point.
-    for (const char *text : { "1.5", "1.00", "1.0000", "1234.567", ".5", "1.000.", "1.000,5.5", "1,000.5", "1,5,5" })
+    for (const char *text : { "1.5", "1.00", "1.0000", "1234.567", ".5", "1.000.", "1.000,5.5", "1,000.5", "1,5,5",
+                              "1 000" })
         QTest::addRow("de %s", text) << QString::fromUtf8(text) << "," << ".";
+    // French conventions: a space of any kind groups, but only between groups of three.
+    for (const char *text : { "1 00", "1  000", "1 0000", "1000 000", "1 ,5", "1 000 00", "1 000,5 5", "1 000 ,5",
+                              "1\u00A0\u00A0000", "1_000" })
+        QTest::addRow("fr %s", text) << QString::fromUtf8(text) << "," << QString::fromUtf8("\u202F");
 }
 
 void TestCalendar::textToNumberRefuses()

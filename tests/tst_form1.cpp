@@ -44,6 +44,7 @@ private slots:
     void enterRunsExit();
     void exitEndsEverything();
     void countdown();
+    void whatAScreenReaderFinds();
     void unwritableFileWarnsOnce();
     void readOnlyDirectory();
     void readOnlyDirectoryWithWritableFile();
@@ -347,6 +348,48 @@ void TestForm1::countdown()
     label->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f->Milabel->text(), QStringLiteral("-1 days 13 hours 29 minutes 42 seconds left"));
     QCOMPARE(f->Milabel->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(label->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+        QStringList { QStringLiteral("F5") });
+}
+
+void TestForm1::whatAScreenReaderFinds()
+{
+    Harness h;
+    Form1 *f = h.runtime.start<Form1>();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kalvori 2.0"));
+    // Every other window is a dialog, named by its caption.
+    auto *about = h.runtime.show<AboutForm>();
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(dialog->role(), QAccessible::Dialog);
+    QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Kalvori 2.0"));
+
+    // The three buttons that lie over Frame1 are found inside it, and only there; they
+    // stay the window's own widgets, laid over the frame.
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(f->Frame1);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("What do you want to do ?"));
+    const QList<QWidget *> held { f->HowMuchLeftButton, f->WhenWillItBeButton, f->WhichDayButton };
+    QCOMPARE(group->childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface *button = group->child(i);
+        QCOMPARE(button->object(), held.at(i));
+        QCOMPARE(button->parent(), group);
+        QCOMPARE(group->indexOfChild(button), i);
+        QCOMPARE(window->indexOfChild(button), -1);
+        QCOMPARE(held.at(i)->parentWidget(), f);
+        QVERIFY(f->Frame1->geometry().contains(held.at(i)->geometry()));
+    }
+    QStringList children;
+    for (int i = 0; i < window->childCount(); ++i) {
+        QAccessibleInterface *child = window->child(i);
+        QCOMPARE(window->indexOfChild(child), i);
+        QCOMPARE(child->parent(), window);
+        children << child->object()->objectName();
+    }
+    QCOMPARE(children,
+        QStringList({ "Label1", "AboutButton", "Frame1", "Check1", "ExitButton", "CloseButton", "Option1", "Option2",
+            "Frame2" }));
 }
 
 void TestForm1::unwritableFileWarnsOnce()

@@ -6,6 +6,8 @@
 
 #include "harness.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QMenu>
@@ -77,10 +79,13 @@ private slots:
     void clickIntoABox();
     void pasteIsStripped_data();
     void pasteIsStripped();
-    void typingIsNotStripped();
+    void typedBlanksAroundTheValue_data();
+    void typedBlanksAroundTheValue();
     void escapeDoesNothing();
     void focusStartsAtTheFirstControl();
     void windowKinds();
+    void screenReaderActionsAreClicks_data();
+    void screenReaderActionsAreClicks();
 };
 
 void TestForms::twipsToPixels()
@@ -460,14 +465,47 @@ void TestForms::pasteIsStripped()
     QCOMPARE(QGuiApplication::clipboard()->text(), pasted);
 }
 
-void TestForms::typingIsNotStripped()
+void TestForms::typedBlanksAroundTheValue_data()
 {
+    QTest::addColumn<QString>("before"); // the box's text, all of it selected
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("left"); // then the cursor goes this many characters left
+    QTest::addColumn<QString>("then"); // and this is typed there
+    QTest::addColumn<QString>("after");
+    const QString nbsp = QString::fromUtf8("\u00A0");
+    QTest::newRow("a blank first") << "" << " 12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("two blanks first") << "" << "  12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a no-break space first") << "" << nbsp + "12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a blank over the selection") << "01/01/2000" << " 12/12/1999" << 0 << "" << "12/12/1999";
+    QTest::newRow("a blank after the value") << "" << "12/12/1999 " << 0 << "" << "12/12/1999 ";
+    QTest::newRow("a digit typed before a blank at the end") << "" << "12/12/199 " << 1 << "9" << "12/12/1999 ";
+    QTest::newRow("a blank at the start, then the value") << "" << "12/12/1999" << 10 << " " << "12/12/1999";
+    QTest::newRow("a blank inside") << "" << "1 000" << 0 << "" << "1 000";
+    QTest::newRow("a blank inside counts") << "" << "12/12/ 1999" << 0 << "" << "12/12/ 199";
+    QTest::newRow("too long, blanks or not") << "" << " 12/12/19999 " << 0 << "" << "12/12/1999 ";
+    QTest::newRow("blanks only") << "" << "   " << 0 << "" << "";
+}
+
+void TestForms::typedBlanksAroundTheValue()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(int, left);
+    QFETCH(QString, then);
+    QFETCH(QString, after);
     Harness h;
     Probe *p = h.showActive<Probe>();
     p->box->setMaxLength(10);
+    QCOMPARE(p->box->maxLength(), 10);
+    p->box->setText(before);
     p->box->setFocus();
-    QTest::keyClicks(p->box, QStringLiteral(" 12/12/1999"));
-    QCOMPARE(p->box->text(), QStringLiteral(" 12/12/199"));
+    SelectAllText(p->box);
+    QTest::keyClicks(p->box, typed);
+    for (int i = 0; i < left; ++i)
+        QTest::keyClick(p->box, Qt::Key_Left);
+    QTest::keyClicks(p->box, then);
+    QCOMPARE(p->box->text(), after);
+    QVERIFY(TextBox::valueOf(p->box->text()).size() <= 10);
 }
 
 void TestForms::escapeDoesNothing()
@@ -517,6 +555,65 @@ void TestForms::windowKinds()
     QVERIFY(!(s->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(s->windowFlags() & Qt::WindowMaximizeButtonHint));
     QCOMPARE(s->windowType(), Qt::Tool); // no taskbar entry
+}
+
+void TestForms::screenReaderActionsAreClicks_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("role");
+    QTest::newRow("the option selected") << "a" << "radio button";
+    QTest::newRow("an option clear") << "b" << "radio button";
+    QTest::newRow("a check box, greyed") << "check" << "check box";
+    QTest::newRow("a command button") << "ok" << "button";
+}
+
+void TestForms::screenReaderActionsAreClicks()
+{
+    // Each action a screen reader is offered (the toolkit's Press or Toggle) does what a
+    // click does: on the option already selected too, whose Click recomputes a result.
+    QFETCH(QString, control);
+    QFETCH(QString, role);
+    using Actions = QAccessibleActionInterface;
+    const std::map<QString, QAccessible::Role> roles { { "radio button", QAccessible::RadioButton },
+        { "check box", QAccessible::CheckBox }, { "button", QAccessible::Button } };
+    QStringList actions;
+    {
+        Harness h;
+        Probe *p = h.showActive<Probe>();
+        auto *button = p->findChild<QAbstractButton *>(control);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->role(), roles.at(role));
+        QCOMPARE(iface->text(QAccessible::Name), button->text());
+        actions = iface->actionInterface()->actionNames();
+        actions.removeAll(Actions::setFocusAction());
+        QVERIFY(!actions.isEmpty());
+    }
+    for (const QString &action : actions) {
+        Harness h;
+        Probe *p = h.showActive<Probe>();
+        p->a->setValue(true);
+        p->check->setValue(2);
+        auto *button = p->findChild<QAbstractButton *>(control);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        const int a = p->aClicks, b = p->bClicks, ok = p->okClicks;
+        iface->actionInterface()->doAction(action);
+        if (control == QLatin1String("check")) {
+            QTRY_COMPARE(p->check->Value(), short(1)); // a click never greys it, it ticks
+            QVERIFY(iface->state().checked);
+            iface->actionInterface()->doAction(action);
+            QTRY_COMPARE(p->check->Value(), short(0));
+        } else {
+            QTRY_COMPARE(p->aClicks + p->bClicks + p->okClicks, a + b + ok + 1);
+            QCOMPARE(p->aClicks, a + (control == QLatin1String("a")));
+            QCOMPARE(p->bClicks, b + (control == QLatin1String("b")));
+            QCOMPARE(p->okClicks, ok + (control == QLatin1String("ok")));
+        }
+        if (control != QLatin1String("ok") && control != QLatin1String("check")) {
+            QVERIFY(button->isChecked()); // the selected option stays selected, alone
+            QCOMPARE(p->optionGroup()->checkedButton(), button);
+            QVERIFY(iface->state().checked);
+        }
+    }
 }
 
 QTEST_MAIN(TestForms)

@@ -159,7 +159,11 @@ void TestHowMuch::load()
     QCOMPARE(w->Sol->text(), sol); // " days", not yet " days left"
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1[0]);
     QCOMPARE(w->Text1[0]->selectedText(), first);
-    QVERIFY(w->Text1[0]->toolTip().endsWith(info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator))));
+    const QString separator = QString::fromStdString(h.runtime.locale().dateSeparator);
+    const QString forms = info.right(10).replace('/', separator) + QStringLiteral(" or ")
+        + QStringLiteral("yyyy/mm/dd").replace('/', separator);
+    QCOMPARE(w->Text1[0]->toolTip(), QStringLiteral("Type the first date as ") + forms);
+    QCOMPARE(w->Text1[1]->toolTip(), QStringLiteral("Type the second date as ") + forms);
     QCOMPARE(h.dir.read(), stored);
 }
 

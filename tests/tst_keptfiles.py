@@ -78,12 +78,19 @@ def snapshot(path):
     return (st.st_ino, st.st_mode, content)
 
 
+def is_warning(w):
+    """A settings warning: a message box, which the toolkit reports as an alert or, in
+    older releases, as a dialog like the calculators and About, told apart by its text."""
+    role = w.getRole()
+    return role == sr.pyatspi.ROLE_ALERT or (role == sr.pyatspi.ROLE_DIALOG
+                                             and "The settings could not be saved" in alert_text(w))
+
+
 def alerts(app):
     found = []
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
-        if (w is not None and w.getRole() in (sr.pyatspi.ROLE_ALERT, sr.pyatspi.ROLE_DIALOG)
-                and sr.pyatspi.STATE_SHOWING in sr.states(w)):
+        if w is not None and sr.pyatspi.STATE_SHOWING in sr.states(w) and is_warning(w):
             found.append(w)
     return found
 
@@ -148,7 +155,7 @@ def windows(app, title=None):
     for i in range(app.childCount):
         w = app.getChildAtIndex(i)
         if (w is not None and (title is None or w.name == title) and sr.pyatspi.STATE_SHOWING in sr.states(w)
-                and w.getRole() not in (sr.pyatspi.ROLE_ALERT, sr.pyatspi.ROLE_DIALOG)):
+                and not is_warning(w)):
             found.append(w)
     return found
 

@@ -4,13 +4,17 @@
 // Every locale glibc ships. In each, the conventions the program takes from the locale
 // must let a window write a date the user can read (two visible separators, nothing
 // invisible) that reads back as itself in both date styles, and the number reader must
-// take the locale's own decimal point and group separator.
+// take the locale's own decimal point and group separator. In every locale that writes
+// the year first, and a sample of the others, what a user types into the windows' boxes
+// key by key reads as meant: dates year first, blanks around a value, a space bar for a
+// group separator of the space kind.
 //
 // The names come from glibc's list of supported locales, /usr/share/i18n/SUPPORTED
 // (Debian's package "locales"); each is given to QLocale by name, as the system's locale
 // would be by LANG. No test here depends on the machine's own locale.
 
 #include "harness.h"
+#include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
 #include <QFile>
@@ -70,6 +74,39 @@ QChar firstField(const QString &format)
     return {};
 }
 
+// The locales the typing tests run in: every one whose short date format puts the year
+// first (which ones, the toolkit's locale data decides), those of the languages that
+// write the year first whatever that data says, and some others, of each date
+// separator, order and kind of group separator.
+QStringList typingSample()
+{
+    QStringList names { "ja_JP", "zh_CN", "ko_KR", "hu_HU", "lt_LT", "C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE",
+        "ru_RU", "pl_PL", "nl_NL", "de_CH", "it_IT", "ar_EG", "fa_IR", "hi_IN", "he_IL", "pt_BR" };
+    for (const QString &name : supportedLocales()) {
+        if (!names.contains(name) && firstField(QLocale(name).dateFormat(QLocale::ShortFormat)) == QLatin1Char('y'))
+            names << name;
+    }
+    return names;
+}
+
+// Types text into the focused box key by key, as a keyboard does: the characters of
+// Latin-1 as their keys, any other as a key that gives that character.
+void typeInto(QWidget *box, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+bool isSpaceLike(const QString &separator)
+{
+    return separator == QStringLiteral(" ") || separator == QStringLiteral("\u00A0")
+        || separator == QStringLiteral("\u202F") || separator == QStringLiteral("\u2009");
+}
+
 QString visible(const QString &text)
 {
     QString out;
@@ -89,6 +126,10 @@ private slots:
     void theListOfLocales();
     void everySupportedLocale_data();
     void everySupportedLocale();
+    void typedDates_data();
+    void typedDates();
+    void typedCounts_data();
+    void typedCounts();
 };
 
 void TestLocales::theListOfLocales()
@@ -120,7 +161,7 @@ void TestLocales::theListOfLocales()
         found << QStringLiteral("\"%1\" %2").arg(visible(separator)).arg(count);
     qInfo("%lld locales swept; separators: %s", qlonglong(names.size()), qPrintable(found.join(QStringLiteral(", "))));
     qInfo("%lld fall back to \"/\": %s", qlonglong(fallbacks.size()), qPrintable(fallbacks.join(QLatin1Char(' '))));
-    qInfo("%lld year-first formats, read by the order of month and day: %s", qlonglong(yearFirst.size()),
+    qInfo("%lld year-first formats (a date typed year first reads so in both styles; the order shown is that of day and month otherwise): %s", qlonglong(yearFirst.size()),
           qPrintable(yearFirst.join(QStringLiteral(", "))));
     qInfo("%lld unknown to Qt, so with the C locale's conventions (d MMM yyyy, day first): %s",
           qlonglong(withoutData.size()), qPrintable(withoutData.join(QLatin1Char(' '))));
@@ -170,6 +211,118 @@ void TestLocales::everySupportedLocale()
                         + QStringLiteral("25")),
                  -1234567.25);
         QVERIFY(!number(QStringLiteral("1") + group + QStringLiteral("00")));
+    }
+}
+
+void TestLocales::typedDates_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("monthFirst");
+    for (const QString &name : typingSample()) {
+        QTest::addRow("%s, month first", qPrintable(name)) << name << true;
+        QTest::addRow("%s, day first", qPrintable(name)) << name << false;
+    }
+}
+
+void TestLocales::typedDates()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, monthFirst);
+    const DateLocale locale = dateLocaleOf(QLocale(name));
+    const QString own = QString::fromStdString(locale.dateSeparator);
+    Harness h("1998-04-07 09:15:00", locale);
+    h.dir.write(monthFirst ? "0\r\n#TRUE#\r\n" : "0\r\n#FALSE#\r\n");
+    WhichDayForm *w = h.showActive<WhichDayForm>();
+    QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
+    const QString nbsp = QStringLiteral("\u00A0");
+    // What is typed over the box's selected text, what the box then holds, and the day.
+    struct Case
+    {
+        QString typed, held, day;
+    };
+    std::vector<Case> cases {
+        // A year of four or three digits comes first, then month and day, in both styles
+        // and with every separator: 31 December cannot be read any other way.
+        { "1999/12/31", "1999/12/31", "Friday" },
+        { "1999.12.31", "1999.12.31", "Friday" },
+        { "1999-12-31", "1999-12-31", "Friday" },
+        { "1999-1-5", "1999-1-5", "Tuesday" },
+        { "100/1/1", "100/1/1", "Friday" },
+        { "1999/31/12", "1999/31/12", "Not a date" }, // year, month, day: no month 31
+        { "1999/12-31", "1999/12-31", "Not a date" },
+        // Blanks before a date are not taken, so the date keeps its last digit.
+        { " 12" + own + "12" + own + "1999", "12" + own + "12" + own + "1999", "Sunday" },
+        { "  1999/12/12", "1999/12/12", "Sunday" },
+        { nbsp + "1999/12/12", "1999/12/12", "Sunday" },
+        // Blanks after it stay, and are passed over.
+        { "12" + own + "12" + own + "1999 ", "12" + own + "12" + own + "1999 ", "Sunday" },
+        // A blank inside a date is read as ever: not a date.
+        { "1999/1/ 12", "1999/1/ 12", "Not a date" },
+    };
+    if (own != QLatin1String("/") && own != QLatin1String(".") && own != QLatin1String("-"))
+        cases.push_back({ "1999" + own + "12" + own + "31", "1999" + own + "12" + own + "31", "Friday" });
+    for (const auto &c : cases) {
+        const QString what = visible(c.typed);
+        SelectAllText(w->Text1);
+        typeInto(w->Text1, c.typed);
+        QVERIFY2(w->Text1->text() == c.held, qPrintable(what + " holds " + visible(w->Text1->text())));
+        QTest::keyClick(w->Text1, Qt::Key_Return);
+        QVERIFY2(w->Sol->text() == c.day, qPrintable(what + " gives " + w->Sol->text()));
+    }
+    // And the window still writes in its own style.
+    QCOMPARE(w->InfoLabel->text().right(10), monthFirst ? QStringLiteral("mm/dd/yyyy") : QStringLiteral("dd/mm/yyyy"));
+}
+
+void TestLocales::typedCounts_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : typingSample())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestLocales::typedCounts()
+{
+    QFETCH(QString, name);
+    const QLocale qlocale(name);
+    const DateLocale locale = dateLocaleOf(qlocale);
+    const QString own = QString::fromStdString(locale.dateSeparator);
+    const QString point = qlocale.decimalPoint(), group = qlocale.groupSeparator();
+    const bool spaceGroups = isSpaceLike(group) && group != point;
+    Harness h("1998-04-07 09:15:00", locale);
+    h.dir.write("0\r\n#TRUE#\r\n");
+    WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
+    TextBox *count = w->Text1[0];
+    count->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), count);
+    // 1000 days after 7 April 1998 is 1 January 2001, 5 days after it 12 April 1998.
+    const QString thousandDays = "01" + own + "01" + own + "2001";
+    const QString fiveDays = "04" + own + "12" + own + "1998";
+    struct Case
+    {
+        QString typed, held, result;
+    };
+    std::vector<Case> cases {
+        { " 5", "5", fiveDays },
+        { "5 ", "5 ", fiveDays },
+        { "1 000", "1 000", spaceGroups ? thousandDays : QStringLiteral("Not a number") },
+        { "1 00", "1 00", QStringLiteral("Not a number") },
+        { "10 00", "10 00", QStringLiteral("Not a number") },
+    };
+    if (group != point) {
+        cases.push_back({ "1" + group + "000", "1" + group + "000", thousandDays });
+        cases.push_back({ "1" + group + "0000", "1" + group + "0000", QStringLiteral("Not a number") });
+    }
+    if (spaceGroups) {
+        for (const QString &space : { QStringLiteral("\u00A0"), QStringLiteral("\u202F"), QStringLiteral("\u2009") })
+            cases.push_back({ "1" + space + "000", "1" + space + "000", thousandDays });
+    }
+    for (const auto &c : cases) {
+        const QString what = visible(c.typed);
+        SelectAllText(count);
+        typeInto(count, c.typed);
+        QVERIFY2(count->text() == c.held, qPrintable(what + " holds " + visible(count->text())));
+        QTest::keyClick(count, Qt::Key_Return);
+        QVERIFY2(w->Sol->text() == c.result, qPrintable(what + " gives " + w->Sol->text()));
     }
 }
 

@@ -7,9 +7,11 @@ a session of its own with a sound server (pulseaudio's null sink) and speech-dis
 what it says is in F, on the lines of SPEECH OUTPUT. The keys are typed with xdotool, as
 a user types them; the countdown's action, which no key reaches, is run over AT-SPI.
 
-Heard, in order: the option reached with Tab is a radio button; the day of 01/01/2000,
-typed into Which Day and entered; the breakdown after a unit is picked with an arrow key
-in How Much Left; the countdown after its action.
+Heard, in order: the main window as a frame, its group named as Tab enters its buttons; the option
+reached with Tab is a radio button; the day of 01/01/2000, typed into Which Day and
+entered; the breakdown after a unit is picked with an arrow key in How Much Left, and
+again, for other dates, after the action of the unit already picked; the countdown after
+its action, and after F5.
 
     tst_orca.py PROGRAM
 """
@@ -103,10 +105,16 @@ def run(session, orca, failures):
     program = session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n")
     app = sr.application("Kalvori")
     main = sr.window(app, "Kalvori 2.0")
+    orca.wait_said(mark, "Kalvori 2.0 frame")
     orca.wait_said(mark, "About")
 
+    # Tab into the group the three buttons lie over: its caption is heard with the first.
+    mark = orca.mark()
+    key("Tab")
+    orca.wait_said(mark, "HowMuchLeft")
+    orca.wait_said(mark, "What do you want to do ?")
     # Tab to the option pair: it is a radio button.
-    for name in ("HowMuchLeft", "When Will It Be", "Which Day", "Shut up this screen", "Exit", "Close"):
+    for name in ("When Will It Be", "Which Day", "Shut up this screen", "Exit", "Close"):
         mark = orca.mark()
         key("Tab")
         orca.wait_said(mark, name)
@@ -126,12 +134,16 @@ def run(session, orca, failures):
     mark = orca.mark()
     key("Return")
     sr.window(app, "WhichDay")
+    orca.wait_said(mark, "WhichDay dialog")
     orca.wait_said(mark, "Date")
     typed("01/01/2000")
     time.sleep(0.3)
     mark = orca.mark()
     key("Return")
     orca.wait_said(mark, "Saturday")
+    # The result alone: the dialog is not read out again before it.
+    if any("dialog" in said for said in orca.since(mark)):
+        failures.append(f"the result came with the dialog read again: {orca.since(mark)}")
     for name in ("OK", "Close"):
         mark = orca.mark()
         key("Tab")
@@ -163,6 +175,13 @@ def run(session, orca, failures):
     mark = orca.mark()
     key("Right")
     orca.wait_said(mark, "2 weeks and 6 days left")
+    # The unit already picked, run by its action after the second date has changed: the
+    # new breakdown is heard.
+    weeks = sr.find(how_much, sr.pyatspi.ROLE_RADIO_BUTTON, "weeks")
+    sr.set_text(sr.find(how_much, sr.pyatspi.ROLE_TEXT, "Second date"), "01/08/2000")
+    mark = orca.mark()
+    sr.act(weeks, "Toggle")
+    orca.wait_said(mark, "3 weeks and 6 days left")
 
     # The countdown, brought up to date by its action in the main window.
     sr.act(sr.find(how_much, sr.pyatspi.ROLE_PUSH_BUTTON, "Close"), "Press")
@@ -173,6 +192,13 @@ def run(session, orca, failures):
     mark = orca.mark()
     sr.act(countdown, "Press")
     sr.wait_until(lambda: countdown.name != before, 5, "the countdown brought up to date")
+    orca.wait_said(mark, countdown.name)
+    # F5 does the same, the focus where it is.
+    before = countdown.name
+    time.sleep(1.2)
+    mark = orca.mark()
+    key("F5")
+    sr.wait_until(lambda: countdown.name != before, 5, "the countdown brought up to date by F5")
     orca.wait_said(mark, countdown.name)
 
     sr.act(sr.find(main, sr.pyatspi.ROLE_PUSH_BUTTON, "Exit"), "Press")

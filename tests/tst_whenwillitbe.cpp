@@ -147,7 +147,8 @@ void TestWhenWillItBe::load()
     QCOMPARE(w->InfoLabel->text(), info);
     QCOMPARE(w->dateStyle().Label + w->dateStyle().Pattern, info);
     const QString form = info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
-    QCOMPARE(w->Text1[1]->toolTip(), QStringLiteral("Type a date as ") + form);
+    const QString yearFirst = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
+    QCOMPARE(w->Text1[1]->toolTip(), QStringLiteral("Type a date as ") + form + QStringLiteral(" or ") + yearFirst);
     // Every later result is in the same style.
     w->OptionY->click();
     QCOMPARE(w->Sol->text(), date.left(6) + QString::number(date.right(4).toInt() + 100));

@@ -125,7 +125,8 @@ void TestWhichDay::load()
     QCOMPARE(w->Text1->text(), text);
     QCOMPARE(w->Sol->text(), day);
     const QString form = info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
-    QCOMPARE(w->Text1->toolTip(), QStringLiteral("Type a date as ") + form);
+    const QString yearFirst = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
+    QCOMPARE(w->Text1->toolTip(), QStringLiteral("Type a date as ") + form + QStringLiteral(" or ") + yearFirst);
     QCOMPARE(h.dir.read(), stored); // the window writes no file
 }
 

@@ -81,7 +81,7 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
 void HowMuch::Form_Load()
 {
     dateStyle_ = loadDateStyle(*this, Option0, InfoLabel, Text1[0], QStringLiteral("Type the first date as "));
-    Text1[1]->setToolTip(QStringLiteral("Type the second date as ") + dateStyle_.writtenForm(runtime().locale()));
+    Text1[1]->setToolTip(dateBoxTip(QStringLiteral("Type the second date as "), dateStyle_, runtime().locale()));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
     // What OptionD_Click wrote is replaced: after loading the caption ends in " days",

@@ -34,6 +34,15 @@ OptionButton *addHiddenOption(Form *form, const char *name, const QString &capti
     return option;
 }
 
+QString dateBoxTip(const QString &lead, const DateStyle &style, const DateLocale &locale)
+{
+    // A date whose first field has three or four digits is read year, month, day, in
+    // either style.
+    const QString separator = QString::fromStdString(locale.dateSeparator);
+    return lead + style.writtenForm(locale) + QLatin1String(" or ")
+        + QStringList { QStringLiteral("yyyy"), QStringLiteral("mm"), QStringLiteral("dd") }.join(separator);
+}
+
 DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead)
 {
     const Runtime &runtime = form.runtime();
@@ -41,7 +50,7 @@ DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, T
     comparand->setValue(true); // it has no handler; Which Day's holds true already
     const DateStyle style = ResolveDateStyle(stored.MonthFirst, comparand->Value());
     infoLabel->setCaption(style.name());
-    dateBox->setToolTip(tipLead + style.writtenForm(runtime.locale()));
+    dateBox->setToolTip(dateBoxTip(tipLead, style, runtime.locale()));
     if (const auto date = today(runtime.clock()))
         dateBox->setText(style.write(*date, runtime.locale()));
     else

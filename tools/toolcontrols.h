@@ -29,10 +29,13 @@ std::optional<CivilTime> today(const Clock &clock);
 // outside those years.
 inline const QString OutOfRange = QStringLiteral("Out of range");
 
+// The tooltip of a date box: lead, then the forms a date is typed in, the style's and
+// year first ("Type a date as " gives "Type a date as dd.mm.yyyy or yyyy.mm.dd").
+QString dateBoxTip(const QString &lead, const DateStyle &style, const DateLocale &locale);
+
 // The first steps of a calculator's load: the stored date style, compared with
 // comparand's value (set to true first), named in infoLabel; then today's date written
 // in that style into dateBox (left empty when there is no today), whose tooltip is
-// tipLead followed by the form dates are typed in ("Type a date as " gives "Type a date
-// as dd.mm.yyyy").
+// dateBoxTip(tipLead, ...).
 DateStyle loadDateStyle(
     Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);
