@@ -4,25 +4,37 @@
 // Fuzzes the number reader with arbitrary text, under locales that group digits and one
 // that does not, then moves a date by whatever number it accepts, in every unit: nothing
 // may overflow, and a moved date is in range or refused. A text read with its digits
-// grouped names the same number as the text without its group separators, read with no
-// grouping at all.
+// grouped names the same number as the text without its group separators (every kind of
+// space, where the locale groups with one), read with no grouping at all.
 
 #include "platform/calendar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
+// Where a locale groups digits with a space of some kind, every space of these kinds
+// groups them, as the reader documents.
+constexpr std::string_view SpaceGroupSeparators[] = { " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
+
 std::string withoutGroupSeparators(std::string_view text, const std::string &group)
 {
+    std::vector<std::string_view> separators { group };
+    if (std::find(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators), group)
+        != std::end(SpaceGroupSeparators))
+        separators.assign(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators));
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        if (text.substr(i, group.size()) == group) {
-            i += group.size();
+        const auto found = std::find_if(separators.begin(), separators.end(),
+            [&](std::string_view separator) { return text.substr(i, separator.size()) == separator; });
+        if (found != separators.end()) {
+            i += found->size();
         } else {
             out += text[i];
             ++i;
