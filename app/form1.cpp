@@ -4,7 +4,7 @@
 #include "form1.h"
 
 #include "about/aboutform.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"

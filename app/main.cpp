@@ -11,7 +11,7 @@
 #include "commandline.h"
 #include "displayguard.h"
 #include "form1.h"
-#include "settings.h"
+#include "settings/settings.h"
 #include "singleinstance.h"
 #include "x11startup.h"
 

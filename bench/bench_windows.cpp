@@ -6,7 +6,7 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"

@@ -5,7 +5,7 @@
 // settings, whatever a person or a program left in config.ini; and the rule for what is
 // Kalvori's own file agrees with the reading.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 
 #include <QBuffer>
 

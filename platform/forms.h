@@ -8,7 +8,8 @@
 //  - Each window class has at most one instance, owned by the Runtime. show<T>() loads
 //    the window if it is not loaded (constructs it with its design-time values and runs
 //    its Form_Load) and then shows it, or only brings it to the front if it is loaded.
-//    unload() discards a window; a window may unload itself from its own handler. end()
+//    unload() discards a window; a window may unload itself from its own handler, even
+//    from its Form_Load, and show<T>() then hands out nothing (null). end()
 //    closes every window at once and no handler runs after it. The program is over when
 //    no window is loaded any more.
 //  - The program starts by showing its main window, which start<T>() names to the
@@ -39,21 +40,18 @@
 //  - Colours that a window's design fixes stay as given; the others are the desktop's
 //    where they read on the fixed ones (colours.h). A window works its colours out again
 //    whenever the desktop changes its scheme.
+//
+// This header is the layer's entry point: it brings in the controls (controls.h), what a
+// screen reader finds (accessibility.h), the colours (colours.h) and the system's date
+// conventions (systemlocale.h), so that a window needs to include nothing else of it.
 
+#include "accessibility.h"
 #include "calendar.h"
 #include "colours.h"
+#include "controls.h"
+#include "systemlocale.h"
 
-#include <QCheckBox>
-#include <QClipboard>
-#include <QElapsedTimer>
-#include <QGroupBox>
-#include <QKeySequence>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QWidget>
 
 #include <functional>
@@ -61,10 +59,7 @@
 #include <typeindex>
 #include <vector>
 
-class QAbstractButton;
 class QButtonGroup;
-class QLocale;
-class QMenu;
 class Form;
 
 // Pixels (device-independent) for a length in twips.
@@ -82,26 +77,6 @@ QFont verdana(qreal pointSize, bool bold = false);
 // The title face of the main window, or a bold serif where it is missing.
 QFont titleFont(qreal pointSize);
 
-// The order of day and month in a date format such as Qt's "dd.MM.yy": month first
-// where an M comes before every d. Quoted text is not part of the fields.
-DateOrder dateOrderOf(const QString &format);
-
-// The first visible mark between the fields of a date format: "." for "dd.MM.yy", "/"
-// for Arabic "d\u200F/M\u200F/yyyy", whose right-to-left marks show nothing. Format
-// characters (such as those marks), blanks, letters and quotes are passed over; empty
-// where no mark is left ("d MMM yyyy").
-QString dateSeparatorOf(const QString &format);
-
-// The date and number conventions of locale: the order and separator of its short date
-// format ("/" where it has none), its decimal point and its group separator.
-DateLocale dateLocaleOf(const QLocale &locale);
-
-// The user's date and number conventions, read once from the system's locale.
-DateLocale systemDateLocale();
-
-// The key that copies a window's result whole: Ctrl+Shift+C.
-QKeySequence copyResultKey();
-
 class Runtime : public QObject
 {
     Q_OBJECT
@@ -114,7 +89,8 @@ public:
     const Clock &clock() const { return clock_; }
     const DateLocale &locale() const { return locale_; }
 
-    // Loads T if it is not loaded, then shows it or brings it to the front.
+    // Loads T if it is not loaded, then shows it or brings it to the front. Null when the
+    // program has ended or the window unloaded itself while it loaded.
     template<class T>
     T *show();
 
@@ -260,201 +236,6 @@ W *place(W *control, const char *name, int left, int top, int width, int height)
     return control;
 }
 
-class Label : public QLabel
-{
-    Q_OBJECT
-public:
-    Label(const QString &caption, QWidget *parent);
-    // A label that a click acts on: a screen reader offers the click as the label's Press
-    // action, described by pressDescription ("Refreshes the countdown"). The label still
-    // never takes the focus.
-    Label(const QString &caption, QWidget *parent, const QString &pressDescription);
-
-    void setCaption(const QString &caption);
-
-    // Makes this a result label: a caption too wide for it is shown in a smaller size of
-    // its font rather than cut off, its text can be selected with the mouse and copied
-    // (the label still never takes the focus), and its captions are announced.
-    void showsResults();
-
-    // A right click offers Copy: of the selected part of the caption (as Ctrl+C does), or
-    // of all of it (as Ctrl+Shift+C does). The window's Ctrl+Shift+C copies it whole.
-    void offersCopy();
-    bool isCopied() const { return offersCopy_; }
-    // The menu a right click opens, or null when the label offers none.
-    QMenu *createContextMenu();
-
-    // Each caption written while the window is shown is spoken by a screen reader, even
-    // when it is the caption already shown, without the focus leaving where it is.
-    void announcesCaptions();
-
-    QString pressDescription() const { return pressDescription_; }
-    // The key that does what the Press action does, for a screen reader to name.
-    void setPressKey(const QKeySequence &key) { pressKey_ = key; }
-    QKeySequence pressKey() const { return pressKey_; }
-
-signals:
-    void Click();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
-private:
-    void fit();
-
-    QFont designFont_;
-    QString pressDescription_;
-    QKeySequence pressKey_;
-    bool shrinkToFit_ = false;
-    bool offersCopy_ = false;
-    bool announces_ = false;
-};
-
-class CommandButton : public QPushButton
-{
-    Q_OBJECT
-public:
-    CommandButton(const QString &caption, QWidget *parent);
-
-    // The caption as given; a caption too wide for the button is shown on two or more
-    // lines, broken between words.
-    QString Caption() const { return caption_; }
-
-protected:
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
-    void wrap();
-
-    QString caption_;
-};
-
-class OptionButton : public QRadioButton
-{
-    Q_OBJECT
-public:
-    // An option placed directly on form joins its option group.
-    OptionButton(const QString &caption, QWidget *parent);
-
-    bool Value() const { return isChecked(); }
-    // True on a clear option selects it, and its Click runs before this returns.
-    void setValue(bool value);
-
-signals:
-    void Click();
-
-private:
-    bool selectedWhenPressed_ = false;
-};
-
-class CheckBox : public QCheckBox
-{
-    Q_OBJECT
-public:
-    CheckBox(const QString &caption, QWidget *parent);
-
-    // 0 clear, 1 ticked, 2 greyed.
-    short Value() const;
-    void setValue(short value);
-
-protected:
-    // A user's click only ticks and clears; only the program greys the box.
-    void nextCheckState() override;
-};
-
-// A text box. The click that gives it the focus selects its whole text, as Tab does; a
-// click in a box that has the focus places the cursor. Whatever is pasted into it, by
-// the keyboard, the context menu, the middle button or a drop, loses the blanks and line
-// breaks around it before MaxLength cuts it short. Ctrl+C copies the window's selected
-// result, when there is one, rather than the box's own selection.
-//
-// MaxLength counts the characters of the value, not the blanks before or after it (the
-// blanks the calendar's readers pass over), so that a blank typed by mistake can never
-// push the last digit of a date out: a blank typed before the value is not taken at all,
-// and one typed after it is kept, as it may still come to stand inside the value, as in
-// "1 000", where it then counts like any character.
-class TextBox : public QLineEdit
-{
-    Q_OBJECT
-public:
-    explicit TextBox(QWidget *parent);
-
-    // The most characters the value may have; unlimited until set.
-    void setMaxLength(int length);
-    int maxLength() const { return maxLength_; }
-    // The text without the blanks around it.
-    static QString valueOf(const QString &text);
-
-    // Pastes the clipboard's text (or the X11 primary selection's), stripped, at the
-    // cursor and over the selection.
-    void pasteFrom(QClipboard::Mode mode);
-    // The menu a right click opens: the standard one, whose Paste strips.
-    QMenu *createContextMenu();
-
-signals:
-    void GotFocus();
-
-protected:
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
-
-private:
-    // The longest start of text that, put at position at over replaced characters of the
-    // box's text, keeps the value within MaxLength; blanks where it is cut are dropped.
-    QString fitting(const QString &text, int at, int replaced) const;
-
-    int maxLength_;
-    bool focusedByClick_ = false;
-    QElapsedTimer regainedFocus_; // since the window's activation gave the box its focus
-};
-
-// A locked multi-line text box: its text can be selected and copied, never changed.
-class LockedTextBox : public QPlainTextEdit
-{
-    Q_OBJECT
-public:
-    explicit LockedTextBox(QWidget *parent);
-};
-
-// A frame. Buttons of its window that lie over it are not its children, so the window
-// tells a screen reader which of them it holds: they are found inside it, and a listener
-// whose focus enters one of them from outside hears the frame's caption.
-class Frame : public QGroupBox
-{
-    Q_OBJECT
-public:
-    Frame(const QString &caption, QWidget *parent);
-
-    void holds(std::initializer_list<QAbstractButton *> buttons);
-    const std::vector<QPointer<QAbstractButton>> &heldButtons() const { return held_; }
-
-private:
-    std::vector<QPointer<QAbstractButton>> held_;
-};
-
-// The frame of w's window that holds w, or null.
-Frame *frameHolding(const QObject *w);
-
-// Selects the whole text of box.
-void SelectAllText(TextBox *box);
-
-// Copies the selected part of a result label in window to the clipboard; false when no
-// result there has a selection.
-bool copySelectedResult(QWidget *window);
-// Copies the whole caption of window's result label to the clipboard; false, and the
-// clipboard left alone, when there is no result yet.
-bool copyResult(QWidget *window);
-
-// Has a screen reader speak text now, on behalf of source, wherever the focus is. Without
-// an accessibility bus it does nothing.
-void announce(QWidget *source, const QString &text);
 
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads
@@ -477,7 +258,10 @@ T *Runtime::show()
     auto *form = new T(*this);
     slots_[type] = form;
     form->Form_Load();
-    if (isLoaded(form)) // a load may, in principle, have unloaded the window again
-        form->showCentred();
+    // A window may unload itself in its Form_Load: it is then on its way out, and the
+    // caller gets nothing to keep.
+    if (!isLoaded(form))
+        return nullptr;
+    form->showCentred();
     return form;
 }

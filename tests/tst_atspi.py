@@ -22,6 +22,7 @@ import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
 import screenreader as sr
+from checks import check, fail, summary
 from xsession import Session
 
 STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"$')
@@ -98,16 +99,6 @@ WINDOWS = {
         ("PUSH_BUTTON", "Back, I'll send you some mail. :-)", "", PRESS),
     ],
 }
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
-
 
 def matches(expected, actual):
     return expected.fullmatch(actual) is not None if isinstance(expected, re.Pattern) else expected == actual
@@ -357,7 +348,6 @@ if __name__ == "__main__":
     try:
         run()
     except AssertionError as e:
-        failures.append(str(e))
-        print("FAIL:", e)
-    print(f"\n{len(failures)} failed checks; {time.monotonic() - started:.1f} s")
-    sys.exit(1 if failures else 0)
+        fail(str(e))
+    print()
+    sys.exit(summary(time.monotonic() - started))

@@ -17,6 +17,7 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
+import checks
 from xsession import Session
 
 PROGRAM = os.path.abspath(sys.argv[1])
@@ -35,22 +36,19 @@ CASES = [
 ]
 NO_SESSION = "kalvori: needs a graphical session (X11 or Wayland), and none could be opened ({})\n"
 
-failures = []
-
-
 def check(what, argv, env, status, out, err, cwd):
     try:
         p = subprocess.run([PROGRAM] + argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL,
                            capture_output=True, text=True, timeout=20)
     except subprocess.TimeoutExpired:
-        failures.append(f"{what} {argv}: still running after 20 s")
+        checks.fail(f"{what} {argv}: still running after 20 s")
         return
     got = (p.returncode, p.stdout if not out else p.stdout[:len(out)], p.stderr)
     if got != (status, out, err):
-        failures.append(f"{what} {argv}: status {p.returncode}, stdout {p.stdout!r}, stderr {p.stderr!r};"
+        checks.fail(f"{what} {argv}: status {p.returncode}, stdout {p.stdout!r}, stderr {p.stderr!r};"
                         f" expected {status}, {out!r}..., {err!r}")
     if out == HELP and "--user-config" not in p.stdout:
-        failures.append(f"{what} {argv}: the help does not name --user-config")
+        checks.fail(f"{what} {argv}: the help does not name --user-config")
 
 
 def without_display(scratch):
@@ -67,7 +65,7 @@ def without_display(scratch):
     check("offscreen", ["--version"], dict(env, QT_QPA_PLATFORM="offscreen"), 0, f"Kalvori {VERSION}\n", "",
           scratch)
     if os.listdir(scratch):
-        failures.append(f"without a display: files left in the working directory: {os.listdir(scratch)}")
+        checks.fail(f"without a display: files left in the working directory: {os.listdir(scratch)}")
 
 
 def on_display():
@@ -86,7 +84,7 @@ def on_display():
         session.wait_for(lambda: created() > 0, 20, "window made by a plain start")
         time.sleep(0.5)
         if program.poll() is not None:
-            failures.append(f"on a display: a plain start ended with {program.returncode}")
+            checks.fail(f"on a display: a plain start ended with {program.returncode}")
         session._stop(program)
         time.sleep(0.5)
         for argv, status, out, err in CASES:
@@ -94,17 +92,14 @@ def on_display():
             check("on a display", argv, env, status, out, err, session.workdir)
             time.sleep(0.2)
             if created() != before:
-                failures.append(f"on a display {argv}: a window was made")
+                checks.fail(f"on a display {argv}: a window was made")
 
 
 def main():
     with tempfile.TemporaryDirectory() as scratch:
         without_display(scratch)
     on_display()
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failed checks")
-    return 1 if failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

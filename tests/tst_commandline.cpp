@@ -7,7 +7,7 @@
 
 #include "app/commandline.h"
 #include "app/displayguard.h"
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "app/singleinstance.h"
 #include "civil.h"
 #include "workdir.h"

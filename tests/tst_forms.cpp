@@ -53,6 +53,14 @@ public:
     explicit Second(Runtime &runtime) : Form(runtime, QStringLiteral("Second"), 1500, 1500, Border::FixedDialog) { }
 };
 
+// A window that decides in its load that it is not wanted after all.
+class Leaving : public Form
+{
+public:
+    explicit Leaving(Runtime &runtime) : Form(runtime, QStringLiteral("Leaving"), 1500, 1500, Border::FixedDialog) { }
+    void Form_Load() override { runtime().unload(this); }
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -62,6 +70,7 @@ private slots:
     void twipsToPixels();
     void showLoadsOnceThenRaises();
     void lastUnloadEndsTheProgram();
+    void unloadedInItsLoadIsNotHandedOut();
     void endStopsEveryHandler();
     void titleBarCloseUnloads();
     void optionGroup();
@@ -130,6 +139,18 @@ void TestForms::lastUnloadEndsTheProgram()
     QCOMPARE(h.programEnds, 1);
     QVERIFY(h.runtime.ended());
     QVERIFY(!h.runtime.show<Probe>()); // nothing loads after the end
+}
+
+void TestForms::unloadedInItsLoadIsNotHandedOut()
+{
+    Harness h;
+    h.runtime.show<Probe>();
+    h.runtime.nameMainForm<Leaving>();
+    QVERIFY(!h.runtime.show<Leaving>());
+    QVERIFY(!h.runtime.showMainForm());
+    QVERIFY(!h.runtime.loaded<Leaving>());
+    QCOMPARE(h.runtime.loadedCount(), 1);
+    QCOMPARE(h.programEnds, 0);
 }
 
 void TestForms::endStopsEveryHandler()
@@ -444,8 +465,9 @@ void TestForms::pasteIsStripped()
     } else if (path == QLatin1String("context menu")) {
         std::unique_ptr<QMenu> menu(p->box->createContextMenu());
         const auto actions = menu->actions();
-        const auto paste = std::find_if(actions.begin(), actions.end(),
-                                        [](QAction *a) { return a->text().startsWith(QLatin1String("&Paste")); });
+        const auto isPaste = [](QAction *a) { return a->text().startsWith(QLatin1String("&Paste")); };
+        QCOMPARE(std::count_if(actions.begin(), actions.end(), isPaste), 1); // the stripping one only
+        const auto paste = std::find_if(actions.begin(), actions.end(), isPaste);
         QVERIFY(paste != actions.end());
         QVERIFY((*paste)->isEnabled());
         (*paste)->trigger();

@@ -21,20 +21,12 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
+from checks import check as expect, fail, summary
 from xsession import Session
 
 PROGRAM = os.path.abspath(sys.argv[1])
 ENTRY = sys.argv[2]
 MAIN = "Kalvori 2.0"
-
-failures = []
-
-
-def expect(condition, what):
-    if not condition:
-        failures.append(what)
-    return condition
-
 
 def main():
     with Session(accessibility=False, bus=True) as session:
@@ -133,16 +125,13 @@ def main():
             mode = stat.S_IMODE(os.stat(os.path.dirname(kept)).st_mode)
             expect(mode == 0o700, f"~/.config/kalvori was made with mode {mode:o}")
         except Exception as e:
-            failures.append(f"'{exec_line}': {e}")
+            fail(f"'{exec_line}': {e}")
         expect(not os.path.exists(os.path.join(home, "config.ini")), f"'{exec_line}' wrote config.ini in the home")
         # Another menu start, in whatever folder, keeps the same file: it hands over.
         hands_over("menu-again", "/", argv=["sh", "-c", "exec " + exec_line], extra=menu)
         expect(menu_start.poll() is None, "the first menu start ended")
 
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failed checks")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -28,6 +28,7 @@ import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
 import screenreader as sr
+from checks import check, summary
 from xsession import Session
 
 PROGRAM = sys.argv[1]
@@ -47,16 +48,6 @@ CASES = [
     ("locked file", "It has no write permission, which Kalvori takes as a lock, so Kalvori leaves it as "
                     "it is. To let Kalvori keep your choices, make the file writable."),
 ]
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-    return condition
-
 
 def make(case, path):
     if os.path.lexists(path):
@@ -222,8 +213,7 @@ def main():
         output = "".join(line for line in session.program_output().splitlines(keepends=True)
                          if not STALE_OBJECT.match(line))
         check(output == "", f"the program printed: {output!r}")
-    print(f"{len(failures)} failed checks")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -15,6 +15,7 @@ import sys
 import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
+from checks import check, summary
 from xsession import Session
 
 PROGRAM = sys.argv[1]
@@ -51,15 +52,9 @@ def main():
         except subprocess.TimeoutExpired:
             sys.exit("FAIL: the keys did not end the program")
         output = session.program_output()
-        failures = []
-        if status != 0:
-            failures.append(f"the program ended with status {status}")
-        if output:
-            failures.append(f"the program printed: {output!r}")
-        for f in failures:
-            print("FAIL:", f)
-        print(f"{len(failures)} failed checks")
-        return 1 if failures else 0
+        check(status == 0, f"the program ended with status {status}")
+        check(not output, f"the program printed: {output!r}")
+        return summary()
 
 
 if __name__ == "__main__":

@@ -27,6 +27,7 @@ import tty
 
 sys.dont_write_bytecode = True  # no caches in the source tree
 import screenreader as sr
+from checks import fail, summary
 from xsession import Session
 
 PROGRAM = sys.argv[1]
@@ -90,7 +91,7 @@ class OrcaSpeech:
         return self.wait_for(mark, lambda said: text in said, repr(text), timeout)
 
 
-def run(session, orca, failures):
+def run(session, orca):
     env = session.env
 
     def key(*names):
@@ -124,7 +125,7 @@ def run(session, orca, failures):
     orca.wait_said(mark, "radio button")
     heard = " ".join(orca.since(mark))
     if "check box" in heard:
-        failures.append(f"the option is spoken as a check box: {heard!r}")
+        fail(f"the option is spoken as a check box: {heard!r}")
 
     # Which Day: a date typed and entered; the day is spoken, the focus stays in the box.
     for name in ("About", "HowMuchLeft", "When Will It Be", "Which Day"):
@@ -143,7 +144,7 @@ def run(session, orca, failures):
     orca.wait_said(mark, "Saturday")
     # The result alone: the dialog is not read out again before it.
     if any("dialog" in said for said in orca.since(mark)):
-        failures.append(f"the result came with the dialog read again: {orca.since(mark)}")
+        fail(f"the result came with the dialog read again: {orca.since(mark)}")
     for name in ("OK", "Close"):
         mark = orca.mark()
         key("Tab")
@@ -207,24 +208,20 @@ def run(session, orca, failures):
 
 def main():
     started = time.monotonic()
-    failures = []
     orca = None
     with Session(accessibility=True, speech=True) as session:
         sr.use_session(session)
         orca = OrcaSpeech(session)
         try:
-            run(session, orca, failures)
+            run(session, orca)
         except AssertionError as e:
-            failures.append(str(e))
+            fail(str(e))
         finally:
             session.stop_orca()
     print("Orca said:")
     for said in orca.spoken:
         print(f"  SPEECH OUTPUT: {said!r}")
-    for f in failures:
-        print("FAIL:", f)
-    print(f"{len(failures)} failed checks; {time.monotonic() - started:.1f} s")
-    return 1 if failures else 0
+    return summary(time.monotonic() - started)
 
 
 if __name__ == "__main__":

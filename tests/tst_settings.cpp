@@ -7,7 +7,7 @@
 // save leaves alone: pipes, sockets, devices, folders, other programs' files and locked
 // files, and the temporary files of another save running at the same time.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "civil.h"
 #include "workdir.h"
 

@@ -5,7 +5,7 @@
 // that use it: How Much Left's breakdown, moved onto the first date by When Will It Be,
 // gives the second date, forward and backward alike.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "civil.h"
 #include "tools/howmuch.h"
 #include "tools/span.h"

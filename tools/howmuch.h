@@ -8,7 +8,7 @@
 // The breakdown is picked with four options; each pick, a click on the picked option
 // again, and OK (or Enter) compute it afresh from what the two boxes hold.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/forms.h"
 
 #include <array>

@@ -6,7 +6,7 @@
 // into, the red label that shows the result, the hidden option that holds the value the
 // stored date style is compared with, and the first steps of their loads.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/forms.h"
 
 #include <optional>

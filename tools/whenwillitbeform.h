@@ -9,7 +9,7 @@
 // unit picked. A negative count goes back in time. The result is written in the stored
 // date style, which the window keeps from its load for as long as it stays open.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/forms.h"
 
 #include <array>

@@ -8,7 +8,7 @@
 // OK (or Enter) names the day of whatever the box then holds, and selects the whole text
 // so the next date can be typed straight over it.
 
-#include "app/settings.h"
+#include "settings/settings.h"
 #include "platform/forms.h"
 
 #include <array>

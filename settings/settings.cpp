@@ -158,21 +158,30 @@ QString kindOf(mode_t mode)
     return QStringLiteral("not a regular file");
 }
 
-// Opens for reading the regular file that pathFd (an O_PATH descriptor, which opens
-// nothing) stands for. Through /proc it is that very file; without /proc (or where this
-// process may not look there) the name is opened, without following a link and without
-// waiting, and must still be the same file.
-int openRegularForReading(int pathFd, int dirFd, const QByteArray &name, const struct stat &st, Descriptor &file)
+// Opens again, with flags, the very file that fd (any descriptor of it, even an O_PATH
+// one, which opens nothing) stands for and whose status expected was read earlier, and
+// reads its status now into opened. Through /proc it is that very file; without /proc (or
+// where this process may not look there) the name is opened, without following a link and
+// without waiting, and must still be the same file: EAGAIN when it has changed in
+// between, so that the caller looks again.
+int reopen(int fd, int dirFd, const QByteArray &name, const struct stat &expected, int flags, Descriptor &file,
+    struct stat &opened)
 {
-    file.reset(::open(procPath(pathFd).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+    file.reset(::open(procPath(fd).constData(), flags | O_NOCTTY | O_CLOEXEC));
     if (!file)
-        file.reset(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        file.reset(::openat(dirFd, name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         return errno == ELOOP || errno == ENXIO ? EAGAIN : errno;
-    struct stat opened;
     if (::fstat(file.get(), &opened) != 0)
         return errno;
-    return sameFile(opened, st) ? 0 : EAGAIN; // it changed in between: look again
+    return sameFile(opened, expected) ? 0 : EAGAIN;
+}
+
+// Opens for reading the regular file that pathFd stands for, as reopen does.
+int openRegularForReading(int pathFd, int dirFd, const QByteArray &name, const struct stat &st, Descriptor &file)
+{
+    struct stat opened;
+    return reopen(pathFd, dirFd, name, st, O_RDONLY, file, opened);
 }
 
 // The start of the file, or nothing when it is longer than any settings file.
@@ -507,18 +516,10 @@ bool refusesNewNames(int error)
 // very file found: opened through its descriptor, or by its name and then compared.
 int rewriteInPlace(int dirFd, const QByteArray &name, const Found &found, const QByteArray &content)
 {
-    Descriptor fd(::open(procPath(found.file.get()).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (!fd && errno != ENOENT && errno != EACCES)
-        return errno;
-    if (!fd)
-        fd.reset(::openat(dirFd, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd)
-        return errno == ELOOP || errno == ENXIO ? EAGAIN : errno;
+    Descriptor fd;
     struct stat st;
-    if (::fstat(fd.get(), &st) != 0)
-        return errno;
-    if (!sameFile(st, found.st))
-        return EAGAIN; // no longer the file that was checked
+    if (const int error = reopen(found.file.get(), dirFd, name, found.st, O_WRONLY, fd, st))
+        return error; // EAGAIN: no longer the file that was checked
     QByteArray bytes = content;
     const qint64 oldSize = std::min<qint64>(st.st_size, MaxSettingsFileSize);
     if (oldSize > bytes.size())
