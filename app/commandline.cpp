@@ -65,6 +65,17 @@ QString homeFolder()
     return QDir::rootPath();
 }
 
+// The parser's own sentence ("Missing value after '-platform'.") in the form of every
+// other message of the program's: "kalvori: missing value after '-platform'".
+QString asOurMessage(QString text)
+{
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!text.isEmpty())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -88,7 +99,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!unknown.isEmpty())
             command.error = QStringLiteral("unknown option '%1'").arg(typed(arguments, unknown.first()));
         else // a value missing after an option of Qt's, or given to one that takes none
-            command.error = parser.errorText();
+            command.error = asOurMessage(parser.errorText());
         return command;
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
@@ -96,6 +107,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         command.error = QStringLiteral("unexpected argument '%1'").arg(stray.first());
         return command;
     }
+    if (parser.isSet(QStringLiteral("display")))
+        command.display = parser.value(QStringLiteral("display"));
     if (parser.isSet(help))
         command.action = CommandLine::Action::Help;
     else if (parser.isSet(version))

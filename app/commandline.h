@@ -26,6 +26,7 @@ struct CommandLine
     Action action = Action::Run;
     QString error; // for Refuse: one line naming the argument, without the program's name
     bool userConfig = false; // --user-config
+    QString display; // Qt's -display, where given: the X display to open instead of DISPLAY's
 };
 
 // arguments as main() has them, the program's name first.

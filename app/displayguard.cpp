@@ -23,6 +23,7 @@ struct HeldMessage
 QMutex mutex; // Qt's own threads may report while the main thread builds the application
 QtMessageHandler previous = nullptr;
 bool holding = false;
+QString displayOption;
 std::vector<HeldMessage> held;
 
 void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -37,8 +38,8 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
     for (const HeldMessage &m : held)
         texts << m.text;
     texts << text;
-    const QString line
-        = platformFailureLine(texts, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"));
+    const QString line = platformFailureLine(
+        texts, qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"), displayOption);
     std::fputs(qPrintable(line + QLatin1Char('\n')), stderr);
     std::fflush(stderr);
     // _exit: the half-built application must not be torn down by exit handlers.
@@ -47,9 +48,10 @@ void hold(QtMsgType type, const QMessageLogContext &context, const QString &text
 
 } // namespace
 
-DisplayGuard::DisplayGuard()
+DisplayGuard::DisplayGuard(const QString &option)
 {
     QMutexLocker lock(&mutex);
+    displayOption = option;
     previous = qInstallMessageHandler(hold);
     holding = true;
 }
@@ -78,7 +80,8 @@ void DisplayGuard::release()
     }
 }
 
-QString platformFailureLine(const QStringList &held, const QString &display, const QString &waylandDisplay)
+QString platformFailureLine(
+    const QStringList &held, const QString &display, const QString &waylandDisplay, const QString &displayOption)
 {
     // A plugin that is not there at all (a -platform name mistyped, or Qt's plugins not
     // installed) is a different fault from a display that cannot be opened.
@@ -88,7 +91,9 @@ QString platformFailureLine(const QStringList &held, const QString &display, con
             return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(match.captured(1));
     }
     QStringList set;
-    if (!display.isEmpty())
+    if (!displayOption.isEmpty())
+        set << QStringLiteral("-display ") + displayOption;
+    else if (!display.isEmpty())
         set << QStringLiteral("DISPLAY=") + display;
     if (!waylandDisplay.isEmpty())
         set << QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay;

@@ -9,7 +9,7 @@
 // prints one line saying what it needs and exits with status 1; once the guard is
 // released, the messages held are passed on as they would have been printed.
 //
-//     DisplayGuard guard;
+//     DisplayGuard guard(command.display);
 //     QApplication app(argc, argv);
 //     guard.release();
 
@@ -19,7 +19,9 @@
 class DisplayGuard
 {
 public:
-    DisplayGuard();
+    // displayOption: the display named by Qt's -display, which the failure line names
+    // rather than DISPLAY's.
+    explicit DisplayGuard(const QString &displayOption = {});
     ~DisplayGuard();
     DisplayGuard(const DisplayGuard &) = delete;
     DisplayGuard &operator=(const DisplayGuard &) = delete;
@@ -29,5 +31,7 @@ public:
 };
 
 // The line printed when the platform could not start: held holds Qt's messages up to its
-// fatal one; display and waylandDisplay are the values of DISPLAY and WAYLAND_DISPLAY.
-QString platformFailureLine(const QStringList &held, const QString &display, const QString &waylandDisplay);
+// fatal one; display and waylandDisplay are the values of DISPLAY and WAYLAND_DISPLAY, and
+// displayOption the display -display named, which X11 opens instead of DISPLAY's.
+QString platformFailureLine(
+    const QStringList &held, const QString &display, const QString &waylandDisplay, const QString &displayOption = {});

@@ -57,7 +57,7 @@ int main(int argc, char *argv[])
         setSettingsFolder(userConfigFolder());
     const Activation launch = Activation::fromEnvironment();
 
-    DisplayGuard guard;
+    DisplayGuard guard(command.display);
     QApplication app(argc, argv);
     guard.release();
     describeApplication(app);

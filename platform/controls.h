@@ -112,6 +112,11 @@ public:
 signals:
     void Click();
 
+protected:
+    // Tab and Shift+Tab enter a set of options at the one selected, as on every desktop;
+    // the arrow keys move on from there.
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     bool selectedWhenPressed_ = false;
 };

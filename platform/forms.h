@@ -236,7 +236,6 @@ W *place(W *control, const char *name, int left, int top, int width, int height)
     return control;
 }
 
-
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads
 // caller. The main window is shown first, so one window stays loaded throughout.

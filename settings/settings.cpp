@@ -628,8 +628,12 @@ SaveResult save(const QByteArray &content)
     const QByteArray name = QFile::encodeName(settingsFileName());
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         QByteArray path = name;
-        if (const int error = followLinks(path))
+        if (const int error = followLinks(path)) {
+            if (error == ELOOP)
+                return SaveResult::failure(
+                    QStringLiteral("It is a loop of links, or a chain of links too long to follow."));
             return SaveResult::failure(systemReason(error));
+        }
         if (path != name) {
             // A link is followed only where the system itself would follow it for an open:
             // another user's link in a sticky directory such as /tmp (fs.protected_symlinks)
@@ -643,8 +647,15 @@ SaveResult save(const QByteArray &content)
         const QByteArray directory = directoryOf(path);
         const QByteArray base = baseNameOf(path);
         Descriptor dirFd;
-        if (const int error = openDirectory(directory, dirFd))
+        if (const int error = openDirectory(directory, dirFd)) {
+            if (error == ENOENT && path != name)
+                return SaveResult::failure(
+                    QStringLiteral("It leads to %1, in a folder that does not exist.").arg(absolutePath(path)));
+            if (error == ENOENT)
+                return SaveResult::failure(
+                    QStringLiteral("The folder %1 does not exist.").arg(absolutePath(directory)));
             return SaveResult::failure(systemReason(error));
+        }
 
         enterFolder(dirFd.get(), base);
         Found found = examine(dirFd.get(), base);
@@ -822,7 +833,11 @@ static int makeSettingsFolder()
 SaveResult SaveSettings(const Settings &settings)
 {
     const int folderError = makeSettingsFolder();
-    SaveResult result = folderError ? SaveResult::failure(systemReason(folderError)) : save(settingsFileContent(settings));
+    SaveResult result = folderError == ENOTDIR
+        ? SaveResult::failure(QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.")
+                                  .arg(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())))
+        : folderError ? SaveResult::failure(systemReason(folderError))
+                      : save(settingsFileContent(settings));
     if (result)
         unsaved.reset();
     else

@@ -75,6 +75,10 @@ void TestCommandLine::parse_data()
                                              << "unknown option '--bogus'";
     QTest::newRow("an option after --") << QStringList { "--", "--help" } << A::Refuse << false
                                         << "unexpected argument '--help'";
+    QTest::newRow("a value missing after Qt's -platform") << QStringList { "-platform" } << A::Refuse << false
+                                                         << "missing value after '-platform'";
+    QTest::newRow("a value given to --user-config") << QStringList { "--user-config=foo" } << A::Refuse << false
+                                                    << "unexpected value after '--user-config'";
     QTest::newRow("a file name, as a menu's %f would pass")
         << QStringList { "/home/user/notes.txt" } << A::Refuse << false << "unexpected argument '/home/user/notes.txt'";
 }
@@ -90,6 +94,8 @@ void TestCommandLine::parse()
     if (action != CommandLine::Action::Refuse)
         QCOMPARE(command.userConfig, userConfig);
     QCOMPARE(command.error, error);
+    const auto display = arguments.indexOf(QStringLiteral("-display"));
+    QCOMPARE(command.display, display < 0 ? QString() : arguments.at(display + 1));
 }
 
 void TestCommandLine::userConfigFolder_data()
@@ -140,6 +146,16 @@ void TestCommandLine::firstSaveMakesThePrivateFolder()
     struct stat st {};
     QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
+
+    // A file where a folder of the path should be: the reason says so, and names the folder.
+    dir.write("not a folder", QStringLiteral("conf"));
+    const QString blocked = dir.path(QStringLiteral("conf/kalvori"));
+    setSettingsFolder(blocked);
+    const SaveResult result = SaveSettings(Settings { 1, true });
+    QVERIFY(!result.saved);
+    QCOMPARE(result.reason,
+        QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.").arg(blocked));
+    QCOMPARE(dir.read(QStringLiteral("conf")), QByteArray("not a folder"));
 }
 
 void TestCommandLine::sameFileHasOneIdentity()
@@ -185,21 +201,25 @@ void TestCommandLine::platformFailureLine_data()
     QTest::addColumn<QStringList>("held");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("option"); // -display's
     QTest::addColumn<QString>("line");
     const QString fatal = QStringLiteral("This application failed to start because no Qt platform plugin could be "
                                          "initialized. Reinstalling the application may fix this problem.");
     const QString needs = QStringLiteral("kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)");
-    QTest::newRow("no display at all") << QStringList { fatal } << QString() << QString()
+    QTest::newRow("no display at all") << QStringList { fatal } << QString() << QString() << QString()
                                        << needs.arg(QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset"));
     QTest::newRow("an X display that cannot be reached")
-        << QStringList { QStringLiteral("qt.qpa.xcb: could not connect to display :77"), fatal } << ":77" << QString()
+        << QStringList { QStringLiteral("qt.qpa.xcb: could not connect to display :77"), fatal } << ":77" << QString() << QString()
         << needs.arg(QStringLiteral("DISPLAY=:77"));
-    QTest::newRow("both set") << QStringList { fatal } << ":1" << "wayland-0"
+    QTest::newRow("both set") << QStringList { fatal } << ":1" << "wayland-0" << QString()
                               << needs.arg(QStringLiteral("DISPLAY=:1 WAYLAND_DISPLAY=wayland-0"));
+    QTest::newRow("-display names another display than DISPLAY")
+        << QStringList { QStringLiteral("qt.qpa.xcb: could not connect to display :98"), fatal } << ":71" << QString()
+        << ":98" << needs.arg(QStringLiteral("-display :98"));
     QTest::newRow("a platform that is not installed")
         << QStringList { QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"wayland\" in \"\""),
                fatal }
-        << QString() << "wayland-0" << "kalvori: the Qt platform plugin \"wayland\" is not installed";
+        << QString() << "wayland-0" << QString() << "kalvori: the Qt platform plugin \"wayland\" is not installed";
 }
 
 void TestCommandLine::platformFailureLine()
@@ -207,8 +227,9 @@ void TestCommandLine::platformFailureLine()
     QFETCH(QStringList, held);
     QFETCH(QString, display);
     QFETCH(QString, wayland);
+    QFETCH(QString, option);
     QFETCH(QString, line);
-    const QString printed = ::platformFailureLine(held, display, wayland);
+    const QString printed = ::platformFailureLine(held, display, wayland, option);
     QCOMPARE(printed, line);
     QVERIFY(!printed.contains(QLatin1Char('\n')));
 }

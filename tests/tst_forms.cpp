@@ -91,6 +91,8 @@ private slots:
     void typedBlanksAroundTheValue_data();
     void typedBlanksAroundTheValue();
     void escapeDoesNothing();
+    void tabEntersTheOptionsAtTheSelectedOne_data();
+    void tabEntersTheOptionsAtTheSelectedOne();
     void focusStartsAtTheFirstControl();
     void windowKinds();
     void screenReaderActionsAreClicks_data();
@@ -540,6 +542,41 @@ void TestForms::escapeDoesNothing()
     QVERIFY(h.runtime.loaded<Probe>());
     QVERIFY(p->isVisible());
     QCOMPARE(p->okClicks + p->otherClicks, 0);
+}
+
+void TestForms::tabEntersTheOptionsAtTheSelectedOne_data()
+{
+    QTest::addColumn<bool>("bSelected");
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab, the first selected") << false << false;
+    QTest::newRow("Tab, the second selected") << true << false;
+    QTest::newRow("Shift+Tab, the first selected") << false << true;
+    QTest::newRow("Shift+Tab, the second selected") << true << true;
+}
+
+void TestForms::tabEntersTheOptionsAtTheSelectedOne()
+{
+    QFETCH(bool, bSelected);
+    QFETCH(bool, backwards);
+    Harness h;
+    Probe *p = h.showActive<Probe>();
+    (bSelected ? p->b : p->a)->setValue(true);
+    const int clicks = p->aClicks + p->bClicks;
+    // The tab order is box, ok, other, a, b, check.
+    QWidget *before = backwards ? static_cast<QWidget *>(p->check) : p->other;
+    QWidget *after = backwards ? static_cast<QWidget *>(p->other) : p->check;
+    const auto tab = [&](QWidget *from) {
+        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    };
+    for (int round = 0; round < 2; ++round) { // the second time round as well
+        before->setFocus(Qt::OtherFocusReason);
+        tab(before);
+        QCOMPARE(QApplication::focusWidget(), bSelected ? p->b : p->a);
+        tab(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget(), after);
+    }
+    QCOMPARE(p->aClicks + p->bClicks, clicks); // entering selects nothing anew
+    QCOMPARE(p->b->Value(), bSelected);
 }
 
 void TestForms::focusStartsAtTheFirstControl()

@@ -1049,18 +1049,20 @@ void TestSettings::savesWithoutProc()
 void TestSettings::failureReason_data()
 {
     QTest::addColumn<int>("failing");
-    QTest::addColumn<int>("error");
-    QTest::newRow("link to itself") << int(LinkToItself) << ELOOP;
-    QTest::newRow("link into a missing folder") << int(LinkIntoMissingFolder) << ENOENT;
-    QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << EACCES;
-    QTest::newRow("full file system") << int(FullFileSystem) << ENOSPC;
-    QTest::newRow("another user's link in a sticky directory") << int(StrangersLink) << EACCES;
+    QTest::addColumn<QString>("reason"); // %1: the working folder
+    QTest::newRow("link to itself") << int(LinkToItself)
+                                    << "It is a loop of links, or a chain of links too long to follow.";
+    QTest::newRow("link into a missing folder")
+        << int(LinkIntoMissingFolder) << "It leads to %1/missing/kalvori.ini, in a folder that does not exist.";
+    QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << reasonFor(EACCES);
+    QTest::newRow("full file system") << int(FullFileSystem) << reasonFor(ENOSPC);
+    QTest::newRow("another user's link in a sticky directory") << int(StrangersLink) << reasonFor(EACCES);
 }
 
 void TestSettings::failureReason()
 {
     QFETCH(int, failing);
-    QFETCH(int, error);
+    QFETCH(QString, reason);
     WorkDir dir;
     std::function<void()> undo;
     const auto restore = qScopeGuard([&undo] {
@@ -1128,7 +1130,7 @@ void TestSettings::failureReason()
     if (result.startsWith("skip: "))
         QSKIP(result.mid(6).constData());
     const QList<QByteArray> parts = result.split('|');
-    QCOMPARE(QString::fromLocal8Bit(parts.first()), reasonFor(error));
+    QCOMPARE(QString::fromLocal8Bit(parts.first()), reason.contains(QLatin1String("%1")) ? reason.arg(dir.path()) : reason);
     if (failing == FullFileSystem) {
         QCOMPARE(parts.value(1), OldContent); // a full disk leaves the old file whole
         QCOMPARE(parts.value(2), QByteArray("config.ini filler"));
