@@ -143,8 +143,8 @@ QString versionText()
 
 QString userConfigFolder(const QString &xdgConfigHome, const QString &home)
 {
-    // The XDG base directory specification: a relative path in the variable is invalid
-    // and is to be ignored, as an unset or empty one is.
+    // The XDG base directory rules: a relative path in the variable is invalid and is to
+    // be ignored, as an unset or empty one is.
     const QString base = QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + QStringLiteral("/.config");
     return QDir::cleanPath(base + QStringLiteral("/kalvori"));
 }

@@ -8,8 +8,8 @@
 // in the arguments for QApplication, which reads them itself.
 //
 // Without --user-config the settings file is config.ini in the working directory; with
-// it, config.ini in the user's configuration folder, as the XDG base directory
-// specification places it: $XDG_CONFIG_HOME/kalvori, or ~/.config/kalvori where
+// it, config.ini in the user's configuration folder, where the XDG base directory rules
+// place it: $XDG_CONFIG_HOME/kalvori, or ~/.config/kalvori where
 // XDG_CONFIG_HOME is unset, empty or not an absolute path.
 
 #include <QString>

@@ -16,7 +16,7 @@ enum Atom { NetStartupId, Utf8String, NetActiveWindow, NetStartupInfoBegin, NetS
 const char *const AtomNames[AtomCount]
     = { "_NET_STARTUP_ID", "UTF8_STRING", "_NET_ACTIVE_WINDOW", "_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO" };
 
-// A value as the specification writes it: quoted, with backslashes, where it holds a
+// A value as the startup notification protocol writes it: quoted, with backslashes, where it holds a
 // blank, a quote or a backslash.
 QByteArray quoted(const QByteArray &value)
 {

@@ -8,8 +8,8 @@
 // "_TIME" part, the user's action that launched it) against focus stealing. Qt does all
 // this for the windows of its own start only, so here the window that answers the
 // launch takes its id (_NET_STARTUP_ID), asks to be activated with the launch's time, and
-// the launch is reported complete ("remove"), after the freedesktop.org startup
-// notification specification.
+// the launch is reported complete ("remove"), as the freedesktop.org startup
+// notification protocol has it.
 
 #include <QString>
 

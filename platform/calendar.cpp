@@ -65,14 +65,23 @@ std::string_view trimmed(std::string_view s)
     return s;
 }
 
-// Where digits are grouped by a space of some kind, every one of these groups them:
-// a user types the space bar, the locale writes a no-break one.
-constexpr std::string_view SpaceGroupSeparators[] = { " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
+// Where digits are grouped by a space of some kind, every kind groups them: a user types
+// the space bar, the locale writes a no-break one. The length of the space s starts
+// with, or 0.
+std::size_t spaceAt(std::string_view s)
+{
+    if (s.starts_with(' '))
+        return 1;
+    for (const std::string_view blank : WideBlanks) {
+        if (s.starts_with(blank))
+            return blank.size();
+    }
+    return 0;
+}
 
 bool isSpaceGroupSeparator(std::string_view separator)
 {
-    return std::find(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators), separator)
-        != std::end(SpaceGroupSeparators);
+    return !separator.empty() && spaceAt(separator) == separator.size();
 }
 
 bool isDigit(char c)
@@ -398,13 +407,9 @@ std::optional<double> TextToNumber(std::string_view text, const DateLocale &loca
     const bool spaceGroups = isSpaceGroupSeparator(group);
     // The length of the group separator text starts with, or 0.
     const auto groupAt = [&](std::string_view s) -> std::size_t {
-        if (!spaceGroups)
-            return startsWith(s, group) ? group.size() : 0;
-        for (const std::string_view space : SpaceGroupSeparators) {
-            if (startsWith(s, space))
-                return space.size();
-        }
-        return 0;
+        if (spaceGroups)
+            return spaceAt(s);
+        return startsWith(s, group) ? group.size() : 0;
     };
 
     std::size_t digits = takeDigits();

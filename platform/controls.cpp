@@ -229,16 +229,8 @@ void OptionButton::setValue(bool value)
 void OptionButton::focusInEvent(QFocusEvent *event)
 {
     const bool tabbed = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (tabbed && !isChecked()) {
-        // The selected option of the same set: the window's group, or, for options on a
-        // frame, the frame's own.
-        QAbstractButton *selected = group() ? group()->checkedButton() : nullptr;
-        if (!group() && parentWidget()) {
-            for (auto *sibling : parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly)) {
-                if (sibling->isChecked() && sibling->autoExclusive())
-                    selected = sibling;
-            }
-        }
+    if (tabbed && !isChecked() && group()) {
+        QAbstractButton *selected = group()->checkedButton();
         // A selected option that is not shown (a window may hold one) is passed over.
         if (selected && selected != this && selected->isVisible() && selected->isEnabled()) {
             selected->setFocus(event->reason());

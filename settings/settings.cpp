@@ -177,13 +177,6 @@ int reopen(int fd, int dirFd, const QByteArray &name, const struct stat &expecte
     return sameFile(opened, expected) ? 0 : EAGAIN;
 }
 
-// Opens for reading the regular file that pathFd stands for, as reopen does.
-int openRegularForReading(int pathFd, int dirFd, const QByteArray &name, const struct stat &st, Descriptor &file)
-{
-    struct stat opened;
-    return reopen(pathFd, dirFd, name, st, O_RDONLY, file, opened);
-}
-
 // The start of the file, or nothing when it is longer than any settings file.
 std::optional<QByteArray> readSmallFile(int fd)
 {
@@ -257,7 +250,8 @@ Found examine(int dirFd, const QByteArray &name)
         return failed(EAGAIN); // a link appeared since the links were followed
     if (!S_ISREG(f.st.st_mode))
         return refused(QStringLiteral("is %1, not a settings file").arg(kindOf(f.st.st_mode)));
-    if (const int error = openRegularForReading(node.get(), dirFd, name, f.st, f.file))
+    struct stat opened;
+    if (const int error = reopen(node.get(), dirFd, name, f.st, O_RDONLY, f.file, opened))
         return failed(error);
     const std::optional<QByteArray> content = readSmallFile(f.file.get());
     if (!content || !isSettingsFile(*content))
@@ -345,7 +339,7 @@ bool isTemporaryName(const QByteArray &name, const QByteArray &base)
 // the old one it had just swapped out. Only a save that holds the folder alone (see
 // enterFolder) looks for them, so none of them belongs to a save under way; each save
 // also holds a shared lock on its new file from before the file has a name. A temporary
-// is removed only if it still holds settings, and is not locked by its permissions.
+// is removed only if a save could replace it (examine), and no other save has it open.
 void removeStaleTemporaries(int dirFd, const QByteArray &base)
 {
     const int listFd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -360,22 +354,14 @@ void removeStaleTemporaries(int dirFd, const QByteArray &base)
         const QByteArray name(entry->d_name);
         if (!isTemporaryName(name, base))
             continue;
-        Descriptor node(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-        struct stat st;
-        if (!node || ::fstat(node.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        const Found found = examine(dirFd, name);
+        if (found.what != Found::OwnFile)
             continue;
-        Descriptor file;
-        if (openRegularForReading(node.get(), dirFd, name, st, file) != 0)
-            continue;
-        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        // examine holds a shared lock; only where no other save holds one does it become
+        // this save's alone.
+        if (::flock(found.file.get(), LOCK_EX | LOCK_NB) != 0)
             continue; // a save under way
-        if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, procPath(node.get()).constData(), W_OK, AT_EACCESS) != 0)
-            continue;
-        struct stat now;
-        const std::optional<QByteArray> content = readSmallFile(file.get());
-        if (::fstatat(dirFd, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(now, st) && content
-            && isSettingsFile(*content))
-            ::unlinkat(dirFd, name.constData(), 0);
+        ::unlinkat(dirFd, name.constData(), 0);
     }
     ::closedir(dir);
 }
@@ -812,12 +798,10 @@ QByteArray settingsFileContent(const Settings &settings)
 
 // A folder set for the settings that does not exist yet is made when a save needs it, with
 // any folder above it that is missing, private to the user (0700), as the XDG base
-// directory specification asks for the folders it names.
-static int makeSettingsFolder()
+// directory rules ask for the folders they name.
+static int makeSettingsFolder(const QString &absoluteFolder)
 {
-    if (folder.isEmpty())
-        return 0;
-    const QByteArray path = QFile::encodeName(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const QByteArray path = QFile::encodeName(absoluteFolder);
     struct stat st;
     if (::stat(path.constData(), &st) == 0)
         return 0; // there already (a file of that name fails the save with its own reason)
@@ -832,12 +816,16 @@ static int makeSettingsFolder()
 
 SaveResult SaveSettings(const Settings &settings)
 {
-    const int folderError = makeSettingsFolder();
-    SaveResult result = folderError == ENOTDIR
-        ? SaveResult::failure(QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.")
-                                  .arg(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())))
-        : folderError ? SaveResult::failure(systemReason(folderError))
-                      : save(settingsFileContent(settings));
+    SaveResult result;
+    const QString absoluteFolder = folder.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (const int error = absoluteFolder.isEmpty() ? 0 : makeSettingsFolder(absoluteFolder); error == ENOTDIR)
+        result = SaveResult::failure(
+            QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.")
+                .arg(absoluteFolder));
+    else if (error)
+        result = SaveResult::failure(systemReason(error));
+    else
+        result = save(settingsFileContent(settings));
     if (result)
         unsaved.reset();
     else
