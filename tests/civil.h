@@ -29,8 +29,7 @@ inline QString civilText(CivilTime t)
     const year_month_day ymd { day };
     const hh_mm_ss tod { t - day };
     return QString::asprintf("%04d-%02u-%02u %02ld:%02ld:%02ld", int(ymd.year()), unsigned(ymd.month()),
-                             unsigned(ymd.day()), long(tod.hours().count()), long(tod.minutes().count()),
-                             long(tod.seconds().count()));
+        unsigned(ymd.day()), long(tod.hours().count()), long(tod.minutes().count()), long(tod.seconds().count()));
 }
 
 inline DateLocale monthFirstLocale()

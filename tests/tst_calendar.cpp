@@ -38,6 +38,7 @@ private slots:
 
 void TestCalendar::dateDiff_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
@@ -78,6 +79,7 @@ void TestCalendar::dateDiff_data()
                                                << qint64(1);
     QTest::newRow("hour marks before epoch") << "h" << "1969-12-31 23:59:59" << "1970-01-01 00:00:00"
                                              << qint64(1);
+    // clang-format on
 }
 
 void TestCalendar::dateDiff()
@@ -103,6 +105,7 @@ void TestCalendar::dateDiffIsAntisymmetric()
 
 void TestCalendar::dateAdd_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("code");
     QTest::addColumn<double>("count");
     QTest::addColumn<QString>("from");
@@ -148,6 +151,7 @@ void TestCalendar::dateAdd_data()
     QTest::newRow("largest double") << "m" << std::numeric_limits<double>::max() << "1999-12-12" << "";
     QTest::newRow("infinity") << "d" << inf << "1999-12-12" << "";
     QTest::newRow("not a number") << "yyyy" << std::numeric_limits<double>::quiet_NaN() << "1999-12-12" << "";
+    // clang-format on
 }
 
 void TestCalendar::dateAdd()
@@ -192,6 +196,7 @@ void TestCalendar::dayOfWeek()
 
 void TestCalendar::formatDate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("separator");
@@ -204,6 +209,7 @@ void TestCalendar::formatDate_data()
     QTest::newRow("first year") << "0100-01-01" << "mm/dd/yyyy" << "/" << "01/01/0100";
     QTest::newRow("last day") << "9999-12-31" << "dd/mm/yyyy" << "/" << "31/12/9999";
     QTest::newRow("time dropped") << "1999-12-31 23:59:59" << "dd/mm/yyyy" << "/" << "31/12/1999";
+    // clang-format on
 }
 
 void TestCalendar::formatDate()
@@ -213,8 +219,8 @@ void TestCalendar::formatDate()
     QFETCH(QString, separator);
     QFETCH(QString, expected);
     const DateLocale locale { DateOrder::MonthFirst, separator.toStdString(), ".", "" };
-    QCOMPARE(QString::fromStdString(rtcVarFromFormatVar(at(qPrintable(date)), pattern.toStdString(), locale)),
-             expected);
+    QCOMPARE(
+        QString::fromStdString(rtcVarFromFormatVar(at(qPrintable(date)), pattern.toStdString(), locale)), expected);
 }
 
 void TestCalendar::textToDate_data()
@@ -330,6 +336,7 @@ void TestCalendar::textToDateRefuses()
 
 void TestCalendar::textToNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimalPoint");
     QTest::addColumn<QString>("groupSeparator");
@@ -381,6 +388,7 @@ void TestCalendar::textToNumber_data()
     QTest::newRow("space groups, no-break space typed") << QString::fromUtf8("1\u00A0000") << "," << " " << 1000.0;
     QTest::newRow("space groups, blanks around") << " 1 000 " << "," << nnbsp << 1000.0;
     QTest::newRow("space groups, point") << "1 000.5" << "," << nnbsp << 1000.5;
+    // clang-format on
 }
 
 void TestCalendar::textToNumber()
@@ -397,6 +405,7 @@ void TestCalendar::textToNumber()
 
 void TestCalendar::textToNumberRefuses_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("decimalPoint");
     QTest::addColumn<QString>("groupSeparator");
@@ -416,6 +425,7 @@ void TestCalendar::textToNumberRefuses_data()
     for (const char *text : { "1 00", "1  000", "1 0000", "1000 000", "1 ,5", "1 000 00", "1 000,5 5", "1 000 ,5",
                               "1\u00A0\u00A0000", "1_000" })
         QTest::addRow("fr %s", text) << QString::fromUtf8(text) << "," << QString::fromUtf8("\u202F");
+    // clang-format on
 }
 
 void TestCalendar::textToNumberRefuses()
@@ -433,11 +443,17 @@ void TestCalendar::multiByteSeparator()
     // A separator of two bytes: the written date still has ten characters and reads back.
     const DateLocale locale { DateOrder::DayFirst, "\xC2\xB7", ".", "" };
     const std::string written = rtcVarFromFormatVar(at("2000-01-01"), "dd/mm/yyyy", locale);
-    QCOMPARE(written, std::string("01\xC2\xB7" "01\xC2\xB7" "2000"));
+    QCOMPARE(written,
+        std::string("01\xC2\xB7"
+                    "01\xC2\xB7"
+                    "2000"));
     const auto back = TextToDate(written, DateOrder::DayFirst, locale);
     QVERIFY(back);
     QCOMPARE(*back, at("2000-01-01"));
-    QVERIFY(!TextToDate("001\xC2\xB7" "01\xC2\xB7" "2000", DateOrder::DayFirst, locale));
+    QVERIFY(!TextToDate("001\xC2\xB7"
+                        "01\xC2\xB7"
+                        "2000",
+        DateOrder::DayFirst, locale));
 }
 
 void TestCalendar::numberToText()

@@ -46,8 +46,8 @@ QPalette schemePalette(Scheme s)
     const QColor window = dark ? QColor(0x32, 0x32, 0x32) : QColor(0xEF, 0xEF, 0xEF);
     const QColor text = dark ? QColor(0xF0, 0xF0, 0xF0) : QColor(Qt::black);
     const QColor base = dark ? QColor(0x24, 0x24, 0x24) : QColor(Qt::white);
-    return QPalette(text, window, window.lighter(150), window.darker(200), window.darker(150), text, Qt::white, base,
-        window);
+    return QPalette(
+        text, window, window.lighter(150), window.darker(200), window.darker(150), text, Qt::white, base, window);
 }
 
 void applyScheme(Scheme s)
@@ -194,8 +194,8 @@ void TestColours::pairs()
         QVERIFY(w);
         const char *when = loadedUnder == scheme ? "loaded" : "switched";
         QVERIFY2(textColour(w) == text, qPrintable(QString::fromLatin1(when) + ": text " + textColour(w).name()));
-        QVERIFY2(behindColour(w) == behind,
-            qPrintable(QString::fromLatin1(when) + ": behind " + behindColour(w).name()));
+        QVERIFY2(
+            behindColour(w) == behind, qPrintable(QString::fromLatin1(when) + ": behind " + behindColour(w).name()));
         QVERIFY2(w->autoFillBackground() == filled || qobject_cast<QPushButton *>(w), when);
     }
 }

@@ -7,9 +7,9 @@
 
 #include "app/commandline.h"
 #include "app/displayguard.h"
-#include "settings/settings.h"
 #include "app/singleinstance.h"
 #include "civil.h"
+#include "settings/settings.h"
 #include "workdir.h"
 
 #include <QRegularExpression>
@@ -37,6 +37,7 @@ private slots:
 
 void TestCommandLine::parse_data()
 {
+    // clang-format off
     using A = CommandLine::Action;
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<A>("action");
@@ -81,6 +82,7 @@ void TestCommandLine::parse_data()
                                                     << "unexpected value after '--user-config'";
     QTest::newRow("a file name, as a menu's %f would pass")
         << QStringList { "/home/user/notes.txt" } << A::Refuse << false << "unexpected argument '/home/user/notes.txt'";
+    // clang-format on
 }
 
 void TestCommandLine::parse()
@@ -100,6 +102,7 @@ void TestCommandLine::parse()
 
 void TestCommandLine::userConfigFolder_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("folder");
@@ -109,6 +112,7 @@ void TestCommandLine::userConfigFolder_data()
     // A relative value is invalid and ignored, as an empty one is.
     QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori";
     QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori";
+    // clang-format on
 }
 
 void TestCommandLine::userConfigFolder()
@@ -134,7 +138,8 @@ void TestCommandLine::firstSaveMakesThePrivateFolder()
     QVERIFY(SaveSettings(Settings { 1, true }));
     QCOMPARE(dir.read(QStringLiteral("home/.config/kalvori/config.ini")), QByteArray("1\r\n#TRUE#\r\n"));
     for (const char *made : { "home", "home/.config", "home/.config/kalvori" }) {
-        struct stat st {};
+        struct stat st
+        { };
         QCOMPARE(::stat(QFile::encodeName(dir.path(QLatin1String(made))).constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0700));
     }
@@ -143,7 +148,8 @@ void TestCommandLine::firstSaveMakesThePrivateFolder()
     // A folder that is there already keeps its permissions.
     ::chmod(QFile::encodeName(folder).constData(), 0755);
     QVERIFY(SaveSettings(Settings { 0, false }));
-    struct stat st {};
+    struct stat st
+    { };
     QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0755));
 
@@ -198,6 +204,7 @@ void TestCommandLine::busNameIsValidAndPerFile()
 
 void TestCommandLine::platformFailureLine_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("held");
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("wayland");
@@ -220,6 +227,7 @@ void TestCommandLine::platformFailureLine_data()
         << QStringList { QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"wayland\" in \"\""),
                fatal }
         << QString() << "wayland-0" << QString() << "kalvori: the Qt platform plugin \"wayland\" is not installed";
+    // clang-format on
 }
 
 void TestCommandLine::platformFailureLine()

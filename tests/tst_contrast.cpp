@@ -37,10 +37,14 @@ enum class Scheme { Light, Dark, HighContrast, HighContrastInverse };
 const char *schemeName(Scheme s)
 {
     switch (s) {
-    case Scheme::Light: return "light";
-    case Scheme::Dark: return "dark";
-    case Scheme::HighContrast: return "high contrast";
-    case Scheme::HighContrastInverse: return "high contrast inverse";
+    case Scheme::Light:
+        return "light";
+    case Scheme::Dark:
+        return "dark";
+    case Scheme::HighContrast:
+        return "high contrast";
+    case Scheme::HighContrastInverse:
+        return "high contrast inverse";
     }
     return "";
 }
@@ -255,11 +259,16 @@ Reading measure(Form *form, QWidget *control)
 Form *openWindow(Harness &h, int window)
 {
     switch (window) {
-    case 0: return h.runtime.start<Form1>();
-    case 1: return h.runtime.show<WhichDayForm>();
-    case 2: return h.runtime.show<HowMuch>();
-    case 3: return h.runtime.show<WhenWillItBeForm>();
-    default: return h.runtime.show<AboutForm>();
+    case 0:
+        return h.runtime.start<Form1>();
+    case 1:
+        return h.runtime.show<WhichDayForm>();
+    case 2:
+        return h.runtime.show<HowMuch>();
+    case 3:
+        return h.runtime.show<WhenWillItBeForm>();
+    default:
+        return h.runtime.show<AboutForm>();
     }
 }
 
@@ -345,7 +354,8 @@ void TestContrast::everyTextReads()
             || !form->rect().intersects(QRect(control->mapTo(form, QPoint(0, 0)), control->size())))
             continue;
         ++measured;
-        const QString key = QString::fromLatin1(form->metaObject()->className()) + QLatin1Char('/') + control->objectName();
+        const QString key
+            = QString::fromLatin1(form->metaObject()->className()) + QLatin1Char('/') + control->objectName();
         const Reading r = measure(form, control);
         if (log)
             qInfo("%s %s under %s: %s on %s, %.2f:1 (%d pixels)", qPrintable(form->metaObject()->className()),

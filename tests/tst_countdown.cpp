@@ -20,6 +20,7 @@ private slots:
 
 void TestCountdown::caption_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("now");
     QTest::addColumn<QString>("expected");
     QTest::newRow("a year before") << "1999-01-01 00:00:00" << "364 days 23 hours 59 minutes 59 seconds left";
@@ -32,6 +33,7 @@ void TestCountdown::caption_data()
     // Far from the target the figures no longer fit 32 bits of seconds; they stay right.
     QTest::newRow("year 100") << "0100-01-01 00:00:00" << "693959 days 23 hours 59 minutes 59 seconds left";
     QTest::newRow("year 9999") << "9999-12-31 23:59:59" << "-2921940 days 0 hours 0 minutes 0 seconds left";
+    // clang-format on
 }
 
 void TestCountdown::caption()
@@ -74,8 +76,8 @@ void TestCountdown::remaindersStayInRange()
         if (c.DaysLeft != floorDiv(r, 86400) || c.HoursLeft != floorDiv(r, 3600) - 24 * floorDiv(r, 86400)
             || c.MinutesLeft != floorDiv(r, 60) - 60 * floorDiv(r, 3600) || c.SecondsLeft != r - 60 * floorDiv(r, 60))
             QFAIL(qPrintable(QStringLiteral("wrong figures %1 s before the target").arg(s)));
-        QVERIFY(c.HoursLeft >= 0 && c.HoursLeft < 24 && c.MinutesLeft >= 0 && c.MinutesLeft < 60
-                && c.SecondsLeft >= 0 && c.SecondsLeft < 60);
+        QVERIFY(c.HoursLeft >= 0 && c.HoursLeft < 24 && c.MinutesLeft >= 0 && c.MinutesLeft < 60 && c.SecondsLeft >= 0
+            && c.SecondsLeft < 60);
     }
 }
 

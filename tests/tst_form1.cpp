@@ -12,8 +12,8 @@
 #include "tools/whichdayform.h"
 
 #include <QAccessible>
-#include <QMessageBox>
 #include <QAccessibleActionInterface>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -92,9 +92,8 @@ void TestForm1::layout()
         while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(f))
             w = w->nextInFocusChain();
     } while (w != f->AboutButton && chain.size() < 20);
-    const QList<QWidget *> expected { f->AboutButton, f->HowMuchLeftButton, f->WhenWillItBeButton,
-                                      f->WhichDayButton, f->Check1, f->ExitButton, f->CloseButton,
-                                      f->Option1, f->Option2 };
+    const QList<QWidget *> expected { f->AboutButton, f->HowMuchLeftButton, f->WhenWillItBeButton, f->WhichDayButton,
+        f->Check1, f->ExitButton, f->CloseButton, f->Option1, f->Option2 };
     QCOMPARE(chain, expected);
 }
 
@@ -207,12 +206,14 @@ void TestForm1::greyedLeavesTheMainWindowOpen()
 
 void TestForm1::everyOpeningButton_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("caption");
     QTest::newRow("Which Day") << "WhichDayButton" << "WhichDay";
     QTest::newRow("How Much Left") << "HowMuchLeftButton" << "How Much Left";
     QTest::newRow("When Will It Be") << "WhenWillItBeButton" << "When Will It Be";
     QTest::newRow("About") << "AboutButton" << "About Kalvori 2.0";
+    // clang-format on
 }
 
 void TestForm1::everyOpeningButton()
@@ -245,8 +246,8 @@ void TestForm1::titleBarCloseLosesUnsavedChanges()
     Form1 *f = h.runtime.start<Form1>();
     f->Option2->click();
     f->HowMuchLeftButton->click(); // saved with Option2
-    f->Option1->click();           // not saved
-    f->close();                    // the title-bar close box
+    f->Option1->click(); // not saved
+    f->close(); // the title-bar close box
     QVERIFY(!h.runtime.loaded<Form1>());
     QCOMPARE(h.dir.read(), QByteArray("0\r\n#FALSE#\r\n"));
     h.runtime.loaded<HowMuch>()->CloseButton->click();
@@ -519,7 +520,7 @@ void TestForm1::writesNothingButTheSettingsFile()
     for (QPushButton *b : { f->WhichDayButton, f->HowMuchLeftButton, f->WhenWillItBeButton, f->AboutButton })
         b->click();
     QList<Form *> tools { h.runtime.loaded<WhichDayForm>(), h.runtime.loaded<HowMuch>(),
-                          h.runtime.loaded<WhenWillItBeForm>(), h.runtime.loaded<AboutForm>() };
+        h.runtime.loaded<WhenWillItBeForm>(), h.runtime.loaded<AboutForm>() };
     for (Form *tool : tools) {
         QVERIFY(tool);
         for (OptionButton *o : tool->findChildren<OptionButton *>())
@@ -538,6 +539,7 @@ void TestForm1::writesNothingButTheSettingsFile()
 
 void TestForm1::refusedSaveSaysWhatIsThere_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content"); // of config.ini; empty for a named pipe
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("says");
@@ -548,6 +550,7 @@ void TestForm1::refusedSaveSaysWhatIsThere_data()
     QTest::newRow("locked file") << TickedDayFirst << 0444
                                  << "It has no write permission, which Kalvori takes as a lock, so Kalvori "
                                     "leaves it as it is. To let Kalvori keep your choices, make the file writable.";
+    // clang-format on
 }
 
 void TestForm1::refusedSaveSaysWhatIsThere()

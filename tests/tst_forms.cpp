@@ -239,6 +239,7 @@ void TestForms::checkBoxClicksOnlyTickAndClear()
 
 void TestForms::enterAndTheDefaultButton_data()
 {
+    // clang-format off
     QTest::addColumn<EnterKey>("key");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("pressed");
@@ -255,6 +256,7 @@ void TestForms::enterAndTheDefaultButton_data()
     };
     for (const auto &r : rows)
         forEachEnterKey(r.row, [&r](QTestData &row) { row << r.control << r.pressed; });
+    // clang-format on
 }
 
 void TestForms::enterAndTheDefaultButton()
@@ -305,6 +307,7 @@ void TestForms::dateOrderOfFormats()
 
 void TestForms::dateSeparatorOfFormats_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("separator"); // empty: none, so "/" is used
     QTest::newRow("point") << "dd.MM.yy" << ".";
@@ -322,6 +325,7 @@ void TestForms::dateSeparatorOfFormats_data()
     QTest::newRow("a mark after the fields only") << "d MMM yyyy." << "";
     QTest::newRow("ideographs between") << QString::fromUtf8("yyyy\u5E74M\u6708d\u65E5") << "";
     QTest::newRow("no fields") << "---" << "";
+    // clang-format on
 }
 
 void TestForms::dateSeparatorOfFormats()
@@ -333,6 +337,7 @@ void TestForms::dateSeparatorOfFormats()
 
 void TestForms::dateLocaleOfNamedLocales_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<DateOrder>("order");
     QTest::addColumn<QString>("separator");
@@ -344,6 +349,7 @@ void TestForms::dateLocaleOfNamedLocales_data()
     QTest::newRow("ar_EG") << "ar_EG" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
     QTest::newRow("ar_SA") << "ar_SA" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
     QTest::newRow("C") << "C" << D << "/" << "." << ",";
+    // clang-format on
 }
 
 void TestForms::dateLocaleOfNamedLocales()
@@ -362,6 +368,7 @@ void TestForms::dateLocaleOfNamedLocales()
 
 void TestForms::clickIntoABox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("selected"); // what the box has selected afterwards
     QTest::newRow("the click that gives the focus selects all") << "focusing click" << "12/12/1999";
@@ -371,6 +378,7 @@ void TestForms::clickIntoABox_data()
     // The window manager activates the window, which gives the box its focus back, just
     // before the click that activated it arrives.
     QTest::newRow("a click that activates the window selects all") << "activating click" << "12/12/1999";
+    // clang-format on
 }
 
 void TestForms::clickIntoABox()
@@ -423,6 +431,7 @@ void TestForms::clickIntoABox()
 
 void TestForms::pasteIsStripped_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("before"); // the box's text, all of it selected
     QTest::addColumn<QString>("pasted");
@@ -445,6 +454,7 @@ void TestForms::pasteIsStripped_data()
             QTest::addRow("%s, %s", path, r.row) << path << r.before << r.pasted << r.after;
         }
     }
+    // clang-format on
 }
 
 void TestForms::pasteIsStripped()
@@ -491,6 +501,7 @@ void TestForms::pasteIsStripped()
 
 void TestForms::typedBlanksAroundTheValue_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("before"); // the box's text, all of it selected
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("left"); // then the cursor goes this many characters left
@@ -508,6 +519,7 @@ void TestForms::typedBlanksAroundTheValue_data()
     QTest::newRow("a blank inside counts") << "" << "12/12/ 1999" << 0 << "" << "12/12/ 199";
     QTest::newRow("too long, blanks or not") << "" << " 12/12/19999 " << 0 << "" << "12/12/1999 ";
     QTest::newRow("blanks only") << "" << "   " << 0 << "" << "";
+    // clang-format on
 }
 
 void TestForms::typedBlanksAroundTheValue()
@@ -565,9 +577,8 @@ void TestForms::tabEntersTheOptionsAtTheSelectedOne()
     // The tab order is box, ok, other, a, b, check.
     QWidget *before = backwards ? static_cast<QWidget *>(p->check) : p->other;
     QWidget *after = backwards ? static_cast<QWidget *>(p->other) : p->check;
-    const auto tab = [&](QWidget *from) {
-        QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-    };
+    const auto tab
+        = [&](QWidget *from) { QTest::keyClick(from, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier); };
     for (int round = 0; round < 2; ++round) { // the second time round as well
         before->setFocus(Qt::OtherFocusReason);
         tab(before);
@@ -618,12 +629,14 @@ void TestForms::windowKinds()
 
 void TestForms::screenReaderActionsAreClicks_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("role");
     QTest::newRow("the option selected") << "a" << "radio button";
     QTest::newRow("an option clear") << "b" << "radio button";
     QTest::newRow("a check box, greyed") << "check" << "check box";
     QTest::newRow("a command button") << "ok" << "button";
+    // clang-format on
 }
 
 void TestForms::screenReaderActionsAreClicks()

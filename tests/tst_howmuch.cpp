@@ -51,6 +51,7 @@ void TestHowMuch::layout()
 
 void TestHowMuch::breakdowns_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("days");
@@ -92,6 +93,7 @@ void TestHowMuch::breakdowns_data()
         "-8 months -3 weeks and 0 days left", "0 years -8 months -3 weeks and 0 days left");
     row("whole range", "01/01/0100", "12/31/9999", "3615899 days left", "516557 weeks and 0 days left",
         "118799 months 4 weeks and 2 days left", "9899 years 11 months 4 weeks and 2 days left");
+    // clang-format on
 }
 
 void TestHowMuch::breakdowns()
@@ -119,6 +121,7 @@ void TestHowMuch::breakdowns()
 
 void TestHowMuch::load_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("dayFirstSystem");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("today");
@@ -138,6 +141,7 @@ void TestHowMuch::load_data()
                                 << "American Style mm/dd/yyyy" << "01/01/2000" << "0 days";
     QTest::newRow("a year after") << false << QByteArray("0\r\n#TRUE#\r\n") << "2001-01-01"
                                   << "American Style mm/dd/yyyy" << "01/01/2001" << "-366 days";
+    // clang-format on
 }
 
 void TestHowMuch::load()
@@ -200,6 +204,7 @@ void TestHowMuch::okAndARepeatedClickRecompute()
 
 void TestHowMuch::refusedTexts_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("sol");
@@ -208,6 +213,7 @@ void TestHowMuch::refusedTexts_data()
     QTest::newRow("second no such day") << "12/12/1999" << "02/30/2000" << "Second date: not a date";
     QTest::newRow("second out of range") << "12/12/1999" << "01/01/0099" << "Second date: not a date";
     QTest::newRow("both") << "x" << "y" << "First date: not a date";
+    // clang-format on
 }
 
 void TestHowMuch::refusedTexts()

@@ -7,8 +7,8 @@
 // copies a calculator's result whole while Ctrl+C keeps copying the selection, and the
 // result's right-click menu names the key beside its Copy.
 
-#include "app/form1.h"
 #include "about/aboutform.h"
+#include "app/form1.h"
 #include "harness.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
@@ -93,6 +93,7 @@ void TestKeys::f5BringsTheCountdownUpToDate()
 
 void TestKeys::copyTheResultWhole_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("tabs"); // to the box typed into, over its selected text
     QTest::addColumn<QString>("typed");
@@ -100,6 +101,7 @@ void TestKeys::copyTheResultWhole_data()
     QTest::newRow("Which Day") << "WhichDay" << 0 << "12/12/1999" << "Sunday";
     QTest::newRow("How Much Left") << "HowMuch" << 0 << "12/01/1999" << "31 days left";
     QTest::newRow("When Will It Be, the count") << "WhenWillItBe" << 1 << "3" << "12/15/1999";
+    // clang-format on
 }
 
 void TestKeys::copyTheResultWhole()

@@ -149,8 +149,8 @@ void TestLocales::theListOfLocales()
         ++separators[QString::fromStdString(conventions.dateSeparator)];
         if (dateSeparatorOf(format).isEmpty())
             fallbacks << name;
-        const QString order = conventions.order == DateOrder::MonthFirst ? QStringLiteral("month first")
-                                                                         : QStringLiteral("day first");
+        const QString order
+            = conventions.order == DateOrder::MonthFirst ? QStringLiteral("month first") : QStringLiteral("day first");
         if (locale.language() == QLocale::C && name != QLatin1String("C"))
             withoutData << name;
         else if (firstField(format) == QLatin1Char('y'))
@@ -161,10 +161,11 @@ void TestLocales::theListOfLocales()
         found << QStringLiteral("\"%1\" %2").arg(visible(separator)).arg(count);
     qInfo("%lld locales swept; separators: %s", qlonglong(names.size()), qPrintable(found.join(QStringLiteral(", "))));
     qInfo("%lld fall back to \"/\": %s", qlonglong(fallbacks.size()), qPrintable(fallbacks.join(QLatin1Char(' '))));
-    qInfo("%lld year-first formats (a date typed year first reads so in both styles; the order shown is that of day and month otherwise): %s", qlonglong(yearFirst.size()),
-          qPrintable(yearFirst.join(QStringLiteral(", "))));
+    qInfo("%lld year-first formats (a date typed year first reads so in both styles; the order shown is that of day "
+          "and month otherwise): %s",
+        qlonglong(yearFirst.size()), qPrintable(yearFirst.join(QStringLiteral(", "))));
     qInfo("%lld unknown to Qt, so with the C locale's conventions (d MMM yyyy, day first): %s",
-          qlonglong(withoutData.size()), qPrintable(withoutData.join(QLatin1Char(' '))));
+        qlonglong(withoutData.size()), qPrintable(withoutData.join(QLatin1Char(' '))));
 }
 
 void TestLocales::everySupportedLocale_data()
@@ -190,13 +191,15 @@ void TestLocales::everySupportedLocale()
         h.dir.write(monthFirst ? "0\r\n#TRUE#\r\n" : "0\r\n#FALSE#\r\n");
         WhichDayForm *w = h.runtime.show<WhichDayForm>();
         const QString text = w->Text1->text();
-        const QStringList fields = monthFirst ? QStringList { QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("1998") }
-                                              : QStringList { QStringLiteral("07"), QStringLiteral("04"), QStringLiteral("1998") };
+        const QStringList fields = monthFirst
+            ? QStringList { QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("1998") }
+            : QStringList { QStringLiteral("07"), QStringLiteral("04"), QStringLiteral("1998") };
         QCOMPARE(text, fields.join(separator));
         QVERIFY2(!hasFormatCharacter(text + w->Text1->toolTip()), qPrintable(visible(text + w->Text1->toolTip())));
         // The window reads its own date back as that day...
         QCOMPARE(w->Sol->text(), QStringLiteral("Tuesday"));
-        const auto back = TextToDate(text.toStdString(), monthFirst ? DateOrder::MonthFirst : DateOrder::DayFirst, locale);
+        const auto back
+            = TextToDate(text.toStdString(), monthFirst ? DateOrder::MonthFirst : DateOrder::DayFirst, locale);
         QVERIFY(back);
         QCOMPARE(*back, day);
     }
@@ -208,8 +211,8 @@ void TestLocales::everySupportedLocale()
     if (group != point) {
         QCOMPARE(number(QStringLiteral("1") + group + QStringLiteral("000")), 1000.0);
         QCOMPARE(number(QStringLiteral("-1") + group + QStringLiteral("234") + group + QStringLiteral("567") + point
-                        + QStringLiteral("25")),
-                 -1234567.25);
+                     + QStringLiteral("25")),
+            -1234567.25);
         QVERIFY(!number(QStringLiteral("1") + group + QStringLiteral("00")));
     }
 }

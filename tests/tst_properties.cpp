@@ -101,9 +101,8 @@ void TestProperties::writtenDatesReadBack()
         const DateLocale locale { order, separators[rng() % 4], ".", "" };
         const std::string text = rtcVarFromFormatVar(civil(f), patterns[p], locale);
         char expected[16];
-        std::snprintf(expected, sizeof expected, "%02d%s%02d%s%04d",
-                      p == 0 ? f.m : f.d, locale.dateSeparator.c_str(), p == 0 ? f.d : f.m,
-                      locale.dateSeparator.c_str(), f.y);
+        std::snprintf(expected, sizeof expected, "%02d%s%02d%s%04d", p == 0 ? f.m : f.d, locale.dateSeparator.c_str(),
+            p == 0 ? f.d : f.m, locale.dateSeparator.c_str(), f.y);
         const auto back = TextToDate(text, order, locale);
         if (text != expected || !back || *back != civil(f))
             QFAIL(qPrintable(QStringLiteral("%1 written %2").arg(civilText(civil(f)), QString::fromStdString(text))));

@@ -64,10 +64,12 @@ void TestScreens::initTestCase()
 
 void TestScreens::onTheMainWindowsScreen_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("mainOn");
     QTest::addColumn<QString>("pointerOn"); // which does not decide while the main window is shown
     QTest::newRow("main on the right, pointer on the left") << "right" << "left";
     QTest::newRow("main on the left, pointer on the right") << "left" << "right";
+    // clang-format on
 }
 
 void TestScreens::onTheMainWindowsScreen()

@@ -7,16 +7,16 @@
 // save leaves alone: pipes, sockets, devices, folders, other programs' files and locked
 // files, and the temporary files of another save running at the same time.
 
-#include "settings/settings.h"
 #include "civil.h"
+#include "settings/settings.h"
 #include "workdir.h"
 
 #include <QBuffer>
 #include <QDirIterator>
-#include <QRegularExpression>
-#include <QSet>
 #include <QFile>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QtTest>
 
 #include <cerrno>
@@ -148,7 +148,8 @@ QByteArray ownMounts()
 
 struct stat statOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    { };
     if (::lstat(qPrintable(path), &st) != 0)
         qWarning("cannot stat %s", qPrintable(path));
     return st;
@@ -170,8 +171,8 @@ QString linkText(const QString &path)
 QStringList tree(const QString &dir)
 {
     QStringList names;
-    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    QDirIterator it(
+        dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext())
         names << QDir(dir).relativeFilePath(it.next());
     names.sort();
@@ -206,13 +207,7 @@ std::pair<QString, QString> linkOf(const QString &link, const WorkDir &dir)
 }
 
 enum Refusal { ReadOnly, Immutable, Sticky };
-enum Failing {
-    LinkToItself,
-    LinkIntoMissingFolder,
-    ReadOnlyWithoutFile,
-    FullFileSystem,
-    StrangersLink
-};
+enum Failing { LinkToItself, LinkIntoMissingFolder, ReadOnlyWithoutFile, FullFileSystem, StrangersLink };
 
 // What a save must leave alone in place of the file.
 enum Node { Pipe, Socket, Folder, CharacterDevice, BlockDevice };
@@ -465,6 +460,7 @@ void TestSettings::hugeFileReadsOnlyTwoLines()
 
 void TestSettings::nodesAreLeftAlone_data()
 {
+    // clang-format off
     QTest::addColumn<int>("node");
     QTest::addColumn<int>("reach");
     QTest::addColumn<QString>("kind"); // as the reason names it
@@ -487,6 +483,7 @@ void TestSettings::nodesAreLeftAlone_data()
     for (const auto &n : nodes)
         for (const auto &r : reaches)
             QTest::addRow("%s, %s", n.name, r.name) << int(n.node) << int(r.reach) << QString::fromLatin1(n.kind);
+    // clang-format on
 }
 
 void TestSettings::nodesAreLeftAlone()
@@ -556,6 +553,7 @@ void TestSettings::nodesAreLeftAlone()
 
 void TestSettings::onlyKalvorisOwnFileIsReplaced_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("kalvoris");
 
@@ -589,6 +587,7 @@ void TestSettings::onlyKalvorisOwnFileIsReplaced_data()
     QTest::newRow("overlong line") << QByteArray("1\r\n#TRUE#") + QByteArray(300, ' ') + "\r\n" << false;
     QTest::newRow("larger than any settings file") << QByteArray("1\r\n#TRUE#\r\n") + QByteArray(5000, '\n')
                                                   << false;
+    // clang-format on
 }
 
 void TestSettings::onlyKalvorisOwnFileIsReplaced()
@@ -619,7 +618,7 @@ void TestSettings::onlyKalvorisOwnFileIsReplaced()
             QVERIFY(!result.saved);
             QVERIFY(result.refused);
             QVERIFY2(result.reason.contains(QLatin1String("looks like another program's file"))
-                         && result.reason.contains(QLatin1String("move that file away")),
+                    && result.reason.contains(QLatin1String("move that file away")),
                 qPrintable(result.reason));
             if (behindLink)
                 QVERIFY2(result.reason.contains(dir.path(file)), qPrintable(result.reason));
@@ -635,6 +634,7 @@ void TestSettings::onlyKalvorisOwnFileIsReplaced()
 
 void TestSettings::lockedFileIsKept_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("ownedByAnother"); // by another user than the ordinary one
     QTest::addColumn<bool>("asRoot");
@@ -650,6 +650,7 @@ void TestSettings::lockedFileIsKept_data()
     QTest::newRow("writable by its owner only, root") << 0600 << true << true << false << true;
     QTest::newRow("another user's file the group may write, ordinary user")
         << 0664 << true << false << false << true;
+    // clang-format on
 }
 
 void TestSettings::lockedFileIsKept()
@@ -692,7 +693,7 @@ void TestSettings::lockedFileIsKept()
         return;
     }
     QVERIFY2(result.contains("has no write permission") && result.contains("make the file writable")
-                 && result.endsWith("(refused) | held"),
+            && result.endsWith("(refused) | held"),
         result.constData());
     QCOMPARE(dir.read(file), OldContent);
     const struct stat after = statOf(dir.path(file));
@@ -773,8 +774,7 @@ void TestSettings::twoKalvorisSavingAtOnce()
     int reads = 0;
     QByteArray wrong;
     const QSet<QByteArray> whole { settingsFileContent({ 0, true }), settingsFileContent({ 1, true }),
-                                   settingsFileContent({ 1, false }), settingsFileContent({ 2, true }),
-                                   settingsFileContent({ 2, false }) };
+        settingsFileContent({ 1, false }), settingsFileContent({ 2, true }), settingsFileContent({ 2, false }) };
     const auto ended = [](pid_t pid) { // without collecting it, which finishChild does
         siginfo_t info {};
         return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
@@ -834,6 +834,7 @@ void TestSettings::firstLineByValue()
 
 void TestSettings::linkedFileIsReplacedThroughTheLink_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("folders");
     QTest::addColumn<QStringList>("links"); // "name>target"
     QTest::addColumn<QString>("file"); // where the settings end up
@@ -854,6 +855,7 @@ void TestSettings::linkedFileIsReplacedThroughTheLink_data()
         << QStringList { "links", "store" }
         << QStringList { "config.ini>links/settings", "links/settings>../store/kalvori.ini" } << "store/kalvori.ini"
         << false;
+    // clang-format on
 }
 
 void TestSettings::linkedFileIsReplacedThroughTheLink()
@@ -1114,8 +1116,7 @@ void TestSettings::failureReason()
             old.close();
             const int filler = ::open("filler", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
             const QByteArray block(4096, 'x');
-            while (::write(filler, block.constData(), size_t(block.size())) > 0) {
-            }
+            while (::write(filler, block.constData(), size_t(block.size())) > 0) { }
             ::close(filler);
         }
         const SaveResult saved = SaveSettings({ 1, true });
@@ -1130,7 +1131,8 @@ void TestSettings::failureReason()
     if (result.startsWith("skip: "))
         QSKIP(result.mid(6).constData());
     const QList<QByteArray> parts = result.split('|');
-    QCOMPARE(QString::fromLocal8Bit(parts.first()), reason.contains(QLatin1String("%1")) ? reason.arg(dir.path()) : reason);
+    QCOMPARE(
+        QString::fromLocal8Bit(parts.first()), reason.contains(QLatin1String("%1")) ? reason.arg(dir.path()) : reason);
     if (failing == FullFileSystem) {
         QCOMPARE(parts.value(1), OldContent); // a full disk leaves the old file whole
         QCOMPARE(parts.value(2), QByteArray("config.ini filler"));
@@ -1151,7 +1153,8 @@ void TestSettings::removedWorkingFolder()
             return QByteArray("cannot remove the folder");
         return outcome(SaveSettings({ 1, true })) + " | " + settingsFilePath().toUtf8();
     });
-    QCOMPARE(result, "not saved: The folder " + gone.toUtf8() + " no longer exists. | " + gone.toUtf8() + "/config.ini");
+    QCOMPARE(
+        result, "not saved: The folder " + gone.toUtf8() + " no longer exists. | " + gone.toUtf8() + "/config.ini");
 }
 
 void TestSettings::unsavedSettingsHoldForTheRun()

@@ -59,6 +59,7 @@ void TestWhenWillItBe::layout()
 
 void TestWhenWillItBe::results_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("unit");
@@ -84,6 +85,7 @@ void TestWhenWillItBe::results_data()
     QTest::newRow("29 Feb + 1 year") << European << "29/02/2000" << "years" << "1" << "28/02/2001";
     QTest::newRow("31 Mar - 1 month") << European << "31/03/1999" << "months" << "-1" << "28/02/1999";
     QTest::newRow("to the last day") << American << "12/30/9999" << "days" << "1" << "12/31/9999";
+    // clang-format on
 }
 
 void TestWhenWillItBe::results()
@@ -112,6 +114,7 @@ void TestWhenWillItBe::results()
 
 void TestWhenWillItBe::load_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("dayFirstSystem");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("today");
@@ -127,6 +130,7 @@ void TestWhenWillItBe::load_data()
                                                   << "07.16.1998" << "American Style mm/dd/yyyy";
     QTest::newRow("day-first, European") << true << European << "1998-04-07" << "07.04.1998" << "16.07.1998"
                                          << "European Style dd/mm/yyyy";
+    // clang-format on
 }
 
 void TestWhenWillItBe::load()
@@ -147,7 +151,8 @@ void TestWhenWillItBe::load()
     QCOMPARE(w->InfoLabel->text(), info);
     QCOMPARE(w->dateStyle().Label + w->dateStyle().Pattern, info);
     const QString form = info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
-    const QString yearFirst = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
+    const QString yearFirst
+        = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
     QCOMPARE(w->Text1[1]->toolTip(), QStringLiteral("Type a date as ") + form + QStringLiteral(" or ") + yearFirst);
     // Every later result is in the same style.
     w->OptionY->click();
@@ -192,6 +197,7 @@ void TestWhenWillItBe::enterInEitherBox()
 
 void TestWhenWillItBe::countsAsTheLocaleWritesThem_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("unit");
@@ -205,6 +211,7 @@ void TestWhenWillItBe::countsAsTheLocaleWritesThem_data()
     QTest::newRow("en: a thousand") << "en_US" << "1,000" << "days" << "07/09/2002";
     QTest::newRow("en: one and a half") << "en_US" << "1.5" << "weeks" << "22/12/1999";
     QTest::newRow("en: a comma groups, so 1,5 fits neither") << "en_US" << "1,5" << "weeks" << "Not a number";
+    // clang-format on
 }
 
 void TestWhenWillItBe::countsAsTheLocaleWritesThem()
@@ -244,6 +251,7 @@ void TestWhenWillItBe::focusAndSelection()
 
 void TestWhenWillItBe::badInput_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("unit");
@@ -259,6 +267,7 @@ void TestWhenWillItBe::badInput_data()
     QTest::newRow("past the last year") << "8001" << "12/12/1999" << "years" << "Out of range";
     QTest::newRow("before the first day") << "-1" << "01/01/0100" << "days" << "Out of range";
     QTest::newRow("many weeks back") << "-200000" << "12/12/1999" << "weeks" << "Out of range";
+    // clang-format on
 }
 
 void TestWhenWillItBe::badInput()

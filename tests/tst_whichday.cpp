@@ -58,6 +58,7 @@ void TestWhichDay::layout()
 
 void TestWhichDay::dayNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("day");
     QTest::newRow("12/12/1999") << "12/12/1999" << "Sunday";
@@ -72,6 +73,7 @@ void TestWhichDay::dayNames_data()
     QTest::newRow("leap day") << "02/29/2000" << "Tuesday";
     QTest::newRow("after no leap day") << "03/01/1900" << "Thursday";
     QTest::newRow("short form") << "7/4/76" << "Sunday";
+    // clang-format on
 }
 
 void TestWhichDay::dayNames()
@@ -90,6 +92,7 @@ void TestWhichDay::dayNames()
 
 void TestWhichDay::load_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("dayFirstSystem");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("today");
@@ -108,6 +111,7 @@ void TestWhichDay::load_data()
     QTest::newRow("month-first system, European, 7 April") << false << QByteArray("0\r\n#FALSE#\r\n")
                                                            << "1998-04-07" << "European Style dd/mm/yyyy"
                                                            << "07/04/1998" << "Tuesday";
+    // clang-format on
 }
 
 void TestWhichDay::load()
@@ -125,7 +129,8 @@ void TestWhichDay::load()
     QCOMPARE(w->Text1->text(), text);
     QCOMPARE(w->Sol->text(), day);
     const QString form = info.right(10).replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
-    const QString yearFirst = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
+    const QString yearFirst
+        = QStringLiteral("yyyy/mm/dd").replace('/', QString::fromStdString(h.runtime.locale().dateSeparator));
     QCOMPARE(w->Text1->toolTip(), QStringLiteral("Type a date as ") + form + QStringLiteral(" or ") + yearFirst);
     QCOMPARE(h.dir.read(), stored); // the window writes no file
 }
