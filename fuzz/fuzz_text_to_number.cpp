@@ -10,6 +10,7 @@
 #include "platform/calendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,16 +20,16 @@
 
 namespace {
 
-// Where a locale groups digits with a space of some kind, every space of these kinds
+// Where a locale groups digits with a space of some kind, every blank but the tab
 // groups them, as the reader documents.
-constexpr std::string_view SpaceGroupSeparators[] = { " ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
-
 std::string withoutGroupSeparators(std::string_view text, const std::string &group)
 {
     std::vector<std::string_view> separators { group };
-    if (std::find(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators), group)
-        != std::end(SpaceGroupSeparators))
-        separators.assign(std::begin(SpaceGroupSeparators), std::end(SpaceGroupSeparators));
+    if (group != "\t" && std::find(std::begin(Blanks), std::end(Blanks), group) != std::end(Blanks)) {
+        separators.clear();
+        std::copy_if(std::begin(Blanks), std::end(Blanks), std::back_inserter(separators),
+            [](std::string_view blank) { return blank != "\t"; });
+    }
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
         const auto found = std::find_if(separators.begin(), separators.end(),

@@ -4,6 +4,7 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -36,20 +37,10 @@ year_month_day ymdOf(CivilTime t)
     return year_month_day { floor<days>(t) };
 }
 
-// The blanks a text may carry around its value: a space or a tab, and the spaces a
-// keyboard or a locale's number format may give instead (no-break, narrow no-break and
-// thin), in UTF-8.
-constexpr std::string_view WideBlanks[] = { "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
-
 // The length of the blank that s starts with (atEnd: ends with), or 0.
 std::size_t blankAt(std::string_view s, bool atEnd)
 {
-    if (s.empty())
-        return 0;
-    const char c = atEnd ? s.back() : s.front();
-    if (c == ' ' || c == '\t')
-        return 1;
-    for (const std::string_view blank : WideBlanks) {
+    for (const std::string_view blank : Blanks) {
         if (atEnd ? s.ends_with(blank) : s.starts_with(blank))
             return blank.size();
     }
@@ -70,13 +61,7 @@ std::string_view trimmed(std::string_view s)
 // with, or 0.
 std::size_t spaceAt(std::string_view s)
 {
-    if (s.starts_with(' '))
-        return 1;
-    for (const std::string_view blank : WideBlanks) {
-        if (s.starts_with(blank))
-            return blank.size();
-    }
-    return 0;
+    return s.starts_with('\t') ? 0 : blankAt(s, false);
 }
 
 bool isSpaceGroupSeparator(std::string_view separator)
@@ -232,6 +217,26 @@ std::optional<CivilTime> addMonths(CivilTime date, double count, std::int64_t mo
 }
 
 } // namespace
+
+bool isBlank(char32_t c)
+{
+    // c in UTF-8, as Blanks lists them; every blank lies below U+10000.
+    char utf8[3];
+    std::size_t n = 0;
+    if (c < 0x80) {
+        utf8[n++] = char(c);
+    } else if (c < 0x800) {
+        utf8[n++] = char(0xC0 | (c >> 6));
+        utf8[n++] = char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        utf8[n++] = char(0xE0 | (c >> 12));
+        utf8[n++] = char(0x80 | ((c >> 6) & 0x3F));
+        utf8[n++] = char(0x80 | (c & 0x3F));
+    } else {
+        return false;
+    }
+    return std::find(std::begin(Blanks), std::end(Blanks), std::string_view(utf8, n)) != std::end(Blanks);
+}
 
 std::optional<Interval> intervalFromCode(std::string_view code)
 {

@@ -53,6 +53,15 @@
 #include <string>
 #include <string_view>
 
+// The blanks a typed or pasted value may carry around it, which every reader passes
+// over: a space, a tab, and the spaces a keyboard or a locale's number format may give
+// instead (no-break U+00A0, narrow no-break U+202F and thin U+2009), in UTF-8. All but
+// the tab are also the spaces that group digits where a locale groups with a space.
+inline constexpr std::string_view Blanks[] = { " ", "\t", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89" };
+
+// Whether the character c is one of Blanks.
+bool isBlank(char32_t c);
+
 using CivilTime = std::chrono::local_seconds;
 using CivilDay = std::chrono::local_days;
 

@@ -274,13 +274,12 @@ namespace {
 // The blanks that the calendar's readers pass over around a value.
 bool isBlank(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0x00A0) || c == QChar(0x202F)
-        || c == QChar(0x2009);
+    return ::isBlank(c.unicode());
 }
 
 bool onlyBlanks(QStringView text)
 {
-    return std::all_of(text.begin(), text.end(), isBlank);
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
 }
 
 // Refuses an edit that would give the box's value more characters than MaxLength.

@@ -103,8 +103,7 @@ void typeInto(QWidget *box, const QString &text)
 
 bool isSpaceLike(const QString &separator)
 {
-    return separator == QStringLiteral(" ") || separator == QStringLiteral("\u00A0")
-        || separator == QStringLiteral("\u202F") || separator == QStringLiteral("\u2009");
+    return separator.size() == 1 && separator != QStringLiteral("\t") && isBlank(separator.at(0).unicode());
 }
 
 QString visible(const QString &text)
