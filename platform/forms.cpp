@@ -244,6 +244,7 @@ void Form::showCentred()
         move(frame.topLeft());
     }
     show(); // a window just shown is in front already
+    shown_ = true;
     activateWindow();
     for (const auto &w : tabOrder_) {
         if (w && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {

@@ -94,6 +94,12 @@ public:
     template<class T>
     T *show();
 
+    // Loads T if it is not loaded, as show<T>() does, without showing it: the next
+    // show<T>() shows it as a window just loaded, centred and with its first control
+    // focused. So a window can be built while the program waits for something else.
+    template<class T>
+    T *load();
+
     // Names T the main window, the one ReturnToMain brings back.
     template<class T>
     void nameMainForm()
@@ -196,6 +202,8 @@ public:
     // The screen a newly loaded window opens on.
     QScreen *openingScreen() const;
     void bringToFront();
+    // Whether showCentred has shown the window since it was loaded.
+    bool hasBeenShown() const { return shown_; }
 
 protected:
     // Calls handler when sender emits signal, unless the window has been unloaded or the
@@ -225,6 +233,7 @@ private:
     QPointer<CommandButton> defaultButton_;
     std::vector<QPointer<QWidget>> tabOrder_;
     bool colouring_ = false;
+    bool shown_ = false;
 };
 
 // Places a new control: its name, and its left, top, width and height in twips.
@@ -245,22 +254,29 @@ void ReturnToMain(Form &caller);
 QString numberText(std::int64_t n);
 
 template<class T>
-T *Runtime::show()
+T *Runtime::load()
 {
     if (ended_)
         return nullptr;
-    const std::type_index type(typeid(T));
-    if (T *form = loaded<T>()) {
-        form->bringToFront();
+    if (T *form = loaded<T>())
         return form;
-    }
     auto *form = new T(*this);
-    slots_[type] = form;
+    slots_[std::type_index(typeid(T))] = form;
     form->Form_Load();
     // A window may unload itself in its Form_Load: it is then on its way out, and the
     // caller gets nothing to keep.
-    if (!isLoaded(form))
+    return isLoaded(form) ? form : nullptr;
+}
+
+template<class T>
+T *Runtime::show()
+{
+    T *form = load<T>();
+    if (!form)
         return nullptr;
-    form->showCentred();
+    if (form->hasBeenShown())
+        form->bringToFront();
+    else
+        form->showCentred();
     return form;
 }

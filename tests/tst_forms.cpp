@@ -69,6 +69,7 @@ class TestForms : public QObject
 private slots:
     void twipsToPixels();
     void showLoadsOnceThenRaises();
+    void loadedBeforeItIsShown();
     void lastUnloadEndsTheProgram();
     void unloadedInItsLoadIsNotHandedOut();
     void endStopsEveryHandler();
@@ -127,6 +128,20 @@ void TestForms::showLoadsOnceThenRaises()
     QCOMPARE(again->loads, 1);
     QCOMPARE(again->box->text(), QString());
     QCOMPARE(h.programEnds, 0);
+}
+
+void TestForms::loadedBeforeItIsShown()
+{
+    Harness h;
+    Probe *p = h.runtime.load<Probe>();
+    QVERIFY(p);
+    QCOMPARE(p->loads, 1);
+    QVERIFY(!p->isVisible());
+    QCOMPARE(h.runtime.load<Probe>(), p); // loaded once
+    QCOMPARE(h.runtime.show<Probe>(), p);
+    QVERIFY(p->isVisible());
+    QCOMPARE(p->loads, 1);
+    QCOMPARE(p->focusWidget(), p->box); // its first control, as for any window just shown
 }
 
 void TestForms::lastUnloadEndsTheProgram()
