@@ -3,7 +3,7 @@
 
 #include "countdown.h"
 
-#include "platform/forms.h"
+#include "tools/captions.h"
 
 namespace {
 

@@ -4,12 +4,14 @@
 #include "form1.h"
 
 #include "about/aboutform.h"
-#include "settings/settings.h"
+#include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 
 #include <QShortcut>
+
+#include <utility>
 
 namespace {
 const QColor Grey(0xE0, 0xE0, 0xE0);
@@ -17,7 +19,8 @@ const QColor Navy(0x00, 0x00, 0x80);
 const QColor Red(0xFF, 0x00, 0x00);
 } // namespace
 
-Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 5280, 3210, Border::FixedSingle)
+Form1::Form1(Runtime &runtime, SettingsStore &store)
+    : Form(runtime, QStringLiteral("Kalvori 2.0"), 5280, 3210, Border::FixedSingle), store_(store)
 {
     setBackColor(this, Grey);
     setFont(verdana(8.25));
@@ -97,7 +100,7 @@ Form1::Form1(Runtime &runtime) : Form(runtime, QStringLiteral("Kalvori 2.0"), 52
 
 void Form1::Form_Load()
 {
-    const Settings stored = LoadSettings(runtime().locale());
+    const Settings stored = store_.LoadSettings(runtime().locale());
     CheckShut = QString::number(stored.ShutState);
     CheckRadio = stored.MonthFirst ? QStringLiteral("True") : QStringLiteral("False");
 
@@ -116,24 +119,21 @@ void Form1::UpdateClock()
 
 void Form1::saveSettings()
 {
-    const SaveResult result = SaveSettings({ Check1->Value(), Option1->Value() });
-    if (result.saved)
-        return;
-    runtime().warnOnce(QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"),
-        QStringLiteral("The settings could not be saved to %1.\n\n%2\n\n"
-                       "Your choices still hold until Kalvori ends, but will not be remembered after that.")
-            .arg(settingsFilePath(), result.reason));
+    const SaveResult result = store_.SaveSettings({ Check1->Value(), Option1->Value() });
+    if (!result.saved)
+        runtime().warnOnce(
+            QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"), store_.unsavedWarning(result));
 }
 
-template<class T>
-void Form1::OpenToolWindow()
+template<class T, class... With>
+void Form1::OpenToolWindow(With &...with)
 {
     saveSettings();
     if (Check1->Value() == 1) {
-        runtime().show<T>(); // shown before this window goes, so one window stays loaded
+        runtime().show<T>(with...); // shown before this window goes, so one window stays loaded
         runtime().unload(this);
     } else {
-        runtime().show<T>();
+        runtime().show<T>(with...);
     }
 }
 
@@ -156,7 +156,7 @@ void Form1::ExitButton_Click()
 
 void Form1::HowMuchLeftButton_Click()
 {
-    OpenToolWindow<HowMuch>();
+    OpenToolWindow<HowMuch>(std::as_const(store_));
 }
 
 void Form1::Milabel_Click()
@@ -166,10 +166,10 @@ void Form1::Milabel_Click()
 
 void Form1::WhenWillItBeButton_Click()
 {
-    OpenToolWindow<WhenWillItBeForm>();
+    OpenToolWindow<WhenWillItBeForm>(std::as_const(store_));
 }
 
 void Form1::WhichDayButton_Click()
 {
-    OpenToolWindow<WhichDayForm>();
+    OpenToolWindow<WhichDayForm>(std::as_const(store_));
 }

@@ -14,11 +14,14 @@
 #include "countdown.h"
 #include "platform/forms.h"
 
+class SettingsStore;
+
 class Form1 : public Form
 {
     Q_OBJECT
 public:
-    explicit Form1(Runtime &runtime);
+    // store: the settings file it reads at each load and writes before each button action.
+    Form1(Runtime &runtime, SettingsStore &store);
 
     // The settings as read at the last load, as text.
     QString CheckShut;
@@ -52,9 +55,10 @@ private:
     void WhenWillItBeButton_Click();
     void WhichDayButton_Click();
 
-    template<class T>
-    void OpenToolWindow();
+    template<class T, class... With>
+    void OpenToolWindow(With &...with);
     void saveSettings();
 
+    SettingsStore &store_;
     Countdown countdown_; // TotalHours ... SecondsLeft
 };

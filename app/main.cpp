@@ -11,7 +11,7 @@
 #include "commandline.h"
 #include "displayguard.h"
 #include "form1.h"
-#include "settings/settings.h"
+#include "settings/store.h"
 #include "singleinstance.h"
 #include "x11startup.h"
 
@@ -53,8 +53,9 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
+    SettingsStore store;
     if (command.userConfig)
-        setSettingsFolder(userConfigFolder());
+        store.setFolder(userConfigFolder());
     const Activation launch = Activation::fromEnvironment();
 
     DisplayGuard guard(command.display);
@@ -62,7 +63,7 @@ int main(int argc, char *argv[])
     guard.release();
     describeApplication(app);
 
-    SingleInstance instance(settingsFilePath());
+    SingleInstance instance(store.filePath());
     if (instance.claim(launch) == SingleInstance::Role::HandedOver)
         return 0; // the Kalvori that keeps this settings file shows its window instead
 
@@ -84,6 +85,6 @@ int main(int argc, char *argv[])
         completeX11Startup(main, activation.startupId);
         return true;
     });
-    runtime.start<Form1>();
+    runtime.start<Form1>(store);
     return app.exec();
 }

@@ -6,7 +6,7 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "settings/settings.h"
+#include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
@@ -19,11 +19,23 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <type_traits>
 
 namespace {
 
 const DateLocale Locale { DateOrder::MonthFirst, "/", ".", "," };
 FixedClock Clock(civilTime(1999, 12, 12, 10, 30, 15));
+SettingsStore Store;
+
+// The window T, shown with the store where it takes one.
+template<class T>
+T *showWindow(Runtime &runtime)
+{
+    if constexpr (std::is_constructible_v<T, Runtime &, SettingsStore &>)
+        return runtime.show<T>(Store);
+    else
+        return runtime.show<T>();
+}
 
 void settle()
 {
@@ -35,21 +47,21 @@ void saveSettings(benchmark::State &state)
     short shut = 0;
     for (auto _ : state) {
         shut ^= 1;
-        benchmark::DoNotOptimize(SaveSettings({ shut, true }));
+        benchmark::DoNotOptimize(Store.SaveSettings({ shut, true }));
     }
 }
 BENCHMARK(saveSettings);
 
 void loadSettings(benchmark::State &state)
 {
-    SaveSettings({ 1, true });
+    Store.SaveSettings({ 1, true });
     if (state.range(0)) { // the same two lines at the head of a 1 GiB file
         QFile f(SettingsFileName);
         f.open(QIODevice::ReadWrite);
         f.resize(qint64(1) << 30);
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(LoadSettings(Locale));
+        benchmark::DoNotOptimize(Store.LoadSettings(Locale));
     state.SetLabel(state.range(0) ? "1 GiB file" : "12-byte file");
     QFile::remove(SettingsFileName);
 }
@@ -58,10 +70,10 @@ BENCHMARK(loadSettings)->Arg(0)->Arg(1);
 template<class T>
 void windowLoad(benchmark::State &state)
 {
-    SaveSettings({ 0, true });
+    Store.SaveSettings({ 0, true });
     for (auto _ : state) {
         Runtime runtime(Clock, Locale);
-        T *form = runtime.show<T>();
+        T *form = showWindow<T>(runtime);
         benchmark::DoNotOptimize(form->grab()); // the first paint
         state.PauseTiming();
         runtime.end();
@@ -80,11 +92,11 @@ struct Windows
 {
     Windows() : runtime(Clock, Locale)
     {
-        SaveSettings({ 0, true });
-        main = runtime.start<Form1>();
-        which = runtime.show<WhichDayForm>();
-        howMuch = runtime.show<HowMuch>();
-        when = runtime.show<WhenWillItBeForm>();
+        Store.SaveSettings({ 0, true });
+        main = runtime.start<Form1>(Store);
+        which = showWindow<WhichDayForm>(runtime);
+        howMuch = showWindow<HowMuch>(runtime);
+        when = showWindow<WhenWillItBeForm>(runtime);
     }
     static Windows *&instance()
     {

@@ -9,6 +9,7 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
+#include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
@@ -56,12 +57,13 @@ int main(int argc, char *argv[])
     QDir::setCurrent(scratch.path());
 
     FixedClock clock(civilTime(1999, 12, 12, 10, 30, 15));
+    SettingsStore store;
     Runtime runtime(clock, DateLocale { DateOrder::MonthFirst, "/", ".", "," });
     runtime.setWarningSink(
         [](QWidget *, const QString &, const QString &text) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
 
     bool ok = true;
-    Form1 *main = runtime.start<Form1>();
+    Form1 *main = runtime.start<Form1>(store);
     ok &= save(main, out, QStringLiteral("main"));
     main->WhichDayButton->click();
     ok &= save(runtime.loaded<WhichDayForm>(), out, QStringLiteral("which-day"));

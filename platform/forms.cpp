@@ -318,7 +318,3 @@ void ReturnToMain(Form &caller)
     runtime.unload(&caller);
 }
 
-QString numberText(std::int64_t n)
-{
-    return QString::fromStdString(NumberToText(n));
-}

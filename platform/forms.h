@@ -90,30 +90,33 @@ public:
     const DateLocale &locale() const { return locale_; }
 
     // Loads T if it is not loaded, then shows it or brings it to the front. Null when the
-    // program has ended or the window unloaded itself while it loaded.
-    template<class T>
-    T *show();
+    // program has ended or the window unloaded itself while it loaded. A window is built
+    // as T(runtime, with...): what else it needs from the program, such as the settings
+    // store, is handed to it here, as the runtime hands it the clock.
+    template<class T, class... With>
+    T *show(With &...with);
 
     // Loads T if it is not loaded, as show<T>() does, without showing it: the next
     // show<T>() shows it as a window just loaded, centred and with its first control
     // focused. So a window can be built while the program waits for something else.
-    template<class T>
-    T *load();
+    template<class T, class... With>
+    T *load(With &...with);
 
-    // Names T the main window, the one ReturnToMain brings back.
-    template<class T>
-    void nameMainForm()
+    // Names T the main window, the one ReturnToMain brings back, built with with (which
+    // must outlive the runtime).
+    template<class T, class... With>
+    void nameMainForm(With &...with)
     {
         mainType_ = &typeid(T);
-        showMain_ = [this]() -> Form * { return show<T>(); };
+        showMain_ = [this, &with...]() -> Form * { return show<T>(with...); };
     }
 
     // The start of the program: names T the main window and shows it.
-    template<class T>
-    T *start()
+    template<class T, class... With>
+    T *start(With &...with)
     {
-        nameMainForm<T>();
-        return show<T>();
+        nameMainForm<T>(with...);
+        return show<T>(with...);
     }
 
     // Shows the main window, loading it afresh if it had unloaded itself; null when no
@@ -250,17 +253,14 @@ W *place(W *control, const char *name, int left, int top, int width, int height)
 // caller. The main window is shown first, so one window stays loaded throughout.
 void ReturnToMain(Form &caller);
 
-// A whole number as a caption writes it (NumberToText): "-20".
-QString numberText(std::int64_t n);
-
-template<class T>
-T *Runtime::load()
+template<class T, class... With>
+T *Runtime::load(With &...with)
 {
     if (ended_)
         return nullptr;
     if (T *form = loaded<T>())
         return form;
-    auto *form = new T(*this);
+    auto *form = new T(*this, with...);
     slots_[std::type_index(typeid(T))] = form;
     form->Form_Load();
     // A window may unload itself in its Form_Load: it is then on its way out, and the
@@ -268,10 +268,10 @@ T *Runtime::load()
     return isLoaded(form) ? form : nullptr;
 }
 
-template<class T>
-T *Runtime::show()
+template<class T, class... With>
+T *Runtime::show(With &...with)
 {
-    T *form = load<T>();
+    T *form = load<T>(with...);
     if (!form)
         return nullptr;
     if (form->hasBeenShown())

@@ -5,7 +5,7 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "harness.h"
+#include "windowharness.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -23,7 +23,7 @@ private slots:
 
 void TestAbout::layout()
 {
-    Harness h;
+    WindowHarness h;
     AboutForm *w = h.showActive<AboutForm>();
     QCOMPARE(w->windowTitle(), QStringLiteral("About Kalvori 2.0"));
     QCOMPARE(w->size(), QSize(336, 88));
@@ -45,7 +45,7 @@ void TestAbout::layout()
 
 void TestAbout::addressesCanBeCopiedNotChanged()
 {
-    Harness h;
+    WindowHarness h;
     AboutForm *w = h.showActive<AboutForm>();
     QCOMPARE(AboutForm::Addresses, QStringLiteral("https://example.org/kalvori\r\nkalvori@example.org\r\n"));
     QVERIFY(w->Text1->isReadOnly());
@@ -64,7 +64,7 @@ void TestAbout::addressesCanBeCopiedNotChanged()
 
 void TestAbout::enterAndEscapeDoNothing()
 {
-    Harness h;
+    WindowHarness h;
     AboutForm *w = h.showActive<AboutForm>();
     const QString before = w->Text1->toPlainText();
     w->Text1->setFocus();
@@ -87,9 +87,9 @@ void TestAbout::closeReturnsToTheMainWindow_data()
 void TestAbout::closeReturnsToTheMainWindow()
 {
     QFETCH(bool, mainLoaded);
-    Harness h;
+    WindowHarness h;
     h.dir.write(mainLoaded ? "0\r\n#TRUE#\r\n" : "1\r\n#FALSE#\r\n");
-    Form1 *main = h.runtime.start<Form1>();
+    Form1 *main = h.start<Form1>();
     main->AboutButton->click();
     QCOMPARE(h.runtime.loaded<Form1>() != nullptr, mainLoaded);
     h.runtime.loaded<AboutForm>()->CloseButton->click();

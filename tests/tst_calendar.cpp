@@ -252,6 +252,7 @@ void TestCalendar::textToDate_data()
     QTest::newRow("leap day 2400") << "02/29/2400" << M << "2400-02-29";
     QTest::newRow("with a time") << "01/01/2000 00:00:00" << M << "2000-01-01 00:00:00";
     QTest::newRow("with a late time") << "12/31/1999 23:59:58" << M << "1999-12-31 23:59:58";
+    QTest::newRow("with a one-digit hour") << "12/31/1999 9:05:07" << M << "1999-12-31 09:05:07";
     QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00A012/12/1999\u202F\u2009") << M << "1999-12-12";
     // A year of three or four digits first: year, month, day, whatever the order asked for.
     for (const auto order : { M, D }) {
@@ -321,6 +322,8 @@ void TestCalendar::textToDateRefuses_data()
     QTest::newRow("bad hour") << "01/01/2000 24:00:00" << M;
     QTest::newRow("bad minute") << "01/01/2000 10:60:00" << M;
     QTest::newRow("time without seconds") << "01/01/2000 10:00" << M;
+    QTest::newRow("one-digit minute") << "01/01/2000 10:5:00" << M;
+    QTest::newRow("one-digit second") << "01/01/2000 10:05:0" << M;
     QTest::newRow("full-width digits") << QString::fromUtf8("１/1/2000") << M;
     QTest::newRow("only separators") << "//" << M;
 }

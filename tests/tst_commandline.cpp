@@ -9,7 +9,7 @@
 #include "app/displayguard.h"
 #include "app/singleinstance.h"
 #include "civil.h"
-#include "settings/settings.h"
+#include "settings/store.h"
 #include "workdir.h"
 
 #include <QRegularExpression>
@@ -126,16 +126,16 @@ void TestCommandLine::userConfigFolder()
 void TestCommandLine::firstSaveMakesThePrivateFolder()
 {
     WorkDir dir;
-    const auto restore = qScopeGuard([] { setSettingsFolder(QString()); });
+    SettingsStore store;
     const QString folder = dir.path(QStringLiteral("home/.config/kalvori"));
-    setSettingsFolder(folder);
+    store.setFolder(folder);
     QVERIFY(!QFile::exists(folder)); // loading alone makes nothing
-    LoadSettings(monthFirstLocale());
+    store.LoadSettings(monthFirstLocale());
     QVERIFY(!QFile::exists(dir.path(QStringLiteral("home"))));
 
     const mode_t previousMask = ::umask(022);
     const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
-    QVERIFY(SaveSettings(Settings { 1, true }));
+    QVERIFY(store.SaveSettings(Settings { 1, true }));
     QCOMPARE(dir.read(QStringLiteral("home/.config/kalvori/config.ini")), QByteArray("1\r\n#TRUE#\r\n"));
     for (const char *made : { "home", "home/.config", "home/.config/kalvori" }) {
         struct stat st
@@ -147,7 +147,7 @@ void TestCommandLine::firstSaveMakesThePrivateFolder()
 
     // A folder that is there already keeps its permissions.
     ::chmod(QFile::encodeName(folder).constData(), 0755);
-    QVERIFY(SaveSettings(Settings { 0, false }));
+    QVERIFY(store.SaveSettings(Settings { 0, false }));
     struct stat st
     { };
     QCOMPARE(::stat(QFile::encodeName(folder).constData(), &st), 0);
@@ -156,8 +156,8 @@ void TestCommandLine::firstSaveMakesThePrivateFolder()
     // A file where a folder of the path should be: the reason says so, and names the folder.
     dir.write("not a folder", QStringLiteral("conf"));
     const QString blocked = dir.path(QStringLiteral("conf/kalvori"));
-    setSettingsFolder(blocked);
-    const SaveResult result = SaveSettings(Settings { 1, true });
+    store.setFolder(blocked);
+    const SaveResult result = store.SaveSettings(Settings { 1, true });
     QVERIFY(!result.saved);
     QCOMPARE(result.reason,
         QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.").arg(blocked));

@@ -14,10 +14,10 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -256,19 +256,19 @@ Reading measure(Form *form, QWidget *control)
     return r;
 }
 
-Form *openWindow(Harness &h, int window)
+Form *openWindow(WindowHarness &h, int window)
 {
     switch (window) {
     case 0:
-        return h.runtime.start<Form1>();
+        return h.start<Form1>();
     case 1:
-        return h.runtime.show<WhichDayForm>();
+        return h.show<WhichDayForm>();
     case 2:
-        return h.runtime.show<HowMuch>();
+        return h.show<HowMuch>();
     case 3:
-        return h.runtime.show<WhenWillItBeForm>();
+        return h.show<WhenWillItBeForm>();
     default:
-        return h.runtime.show<AboutForm>();
+        return h.show<AboutForm>();
     }
 }
 
@@ -336,7 +336,7 @@ void TestContrast::everyTextReads()
     const bool log = qEnvironmentVariableIsSet("KALVORI_CONTRAST_LOG");
 
     applyScheme(loadedUnder);
-    Harness h;
+    WindowHarness h;
     Form *form = openWindow(h, window);
     QVERIFY(form);
     applyScheme(scheme);

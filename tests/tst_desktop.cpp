@@ -7,10 +7,10 @@
 
 #include "app/application.h"
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -31,7 +31,7 @@ void dragOver(QWidget *label, int from, int to)
 }
 
 // The calculator of a table row, shown and active, with the focus in its first box.
-Form *showCalculator(Harness &h, const QString &window)
+Form *showCalculator(WindowHarness &h, const QString &window)
 {
     if (window == QLatin1String("Which Day"))
         return h.showActive<WhichDayForm>();
@@ -62,8 +62,8 @@ void TestDesktop::describesItself()
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.Kalvori"));
     // The main window is shown before the icon is set, and takes it once the event loop
     // has run.
-    Harness h;
-    Form1 *main = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *main = h.start<Form1>();
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
     QVERIFY(!QApplication::windowIcon().pixmap(32, 32).isNull());
     QVERIFY(!main->windowIcon().pixmap(32, 32).isNull());
@@ -71,10 +71,10 @@ void TestDesktop::describesItself()
 
 void TestDesktop::resultsCanBeSelectedWithoutTakingFocus()
 {
-    Harness h;
+    WindowHarness h;
     WhichDayForm *which = h.showActive<WhichDayForm>();
-    HowMuch *howMuch = h.runtime.show<HowMuch>();
-    WhenWillItBeForm *when = h.runtime.show<WhenWillItBeForm>();
+    HowMuch *howMuch = h.show<HowMuch>();
+    WhenWillItBeForm *when = h.show<WhenWillItBeForm>();
     for (Label *sol : { which->Sol, howMuch->Sol, when->Sol }) {
         QVERIFY(sol->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(sol->focusPolicy(), Qt::NoFocus);
@@ -99,7 +99,7 @@ void TestDesktop::ctrlCCopiesTheLatestSelection_data()
 void TestDesktop::ctrlCCopiesTheLatestSelection()
 {
     QFETCH(QString, window);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     Form *w = showCalculator(h, window);
     auto *sol = w->findChild<Label *>(QStringLiteral("Sol"));
@@ -134,7 +134,7 @@ void TestDesktop::ctrlCCopiesTheLatestSelection()
 
 void TestDesktop::rightClickOnAResultOffersCopy()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     HowMuch *w = h.showActive<HowMuch>();
     w->OptionW->click();
@@ -164,8 +164,8 @@ void TestDesktop::rightClickOnAResultOffersCopy()
 
 void TestDesktop::countdownIsCopiedWhole()
 {
-    Harness h("1999-12-31 10:30:15");
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h("1999-12-31 10:30:15");
+    Form1 *f = h.start<Form1>();
     QVERIFY(!(f->Milabel->textInteractionFlags() & Qt::TextSelectableByMouse)); // a click refreshes it
     std::unique_ptr<QMenu> menu(f->Milabel->createContextMenu());
     QVERIFY(menu);

@@ -6,10 +6,12 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "harness.h"
+#include "files.h"
+#include "fileshapes.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -59,8 +61,8 @@ private slots:
 
 void TestForm1::layout()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     QCOMPARE(f->windowTitle(), QStringLiteral("Kalvori 2.0"));
     QCOMPARE(f->size(), QSize(352, 214));
     QCOMPARE(f->palette().color(QPalette::Window), QColor("#E0E0E0"));
@@ -99,50 +101,43 @@ void TestForm1::layout()
 
 void TestForm1::loadSetsTheControls_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("check");
-    QTest::addColumn<bool>("option1");
-    QTest::newRow("clear, #TRUE#") << ClearMonthFirst << 0 << true;
-    QTest::newRow("ticked, #FALSE#") << TickedDayFirst << 1 << false;
-    QTest::newRow("greyed") << QByteArray("2\r\n#TRUE#\r\n") << 2 << true;
-    QTest::newRow("hand edited") << QByteArray(" 1\nfalse\n") << 1 << false;
-    QTest::newRow("leading zero") << QByteArray("02\r\n#TRUE#\r\n") << 2 << true;
+    addFileShapeRows();
 }
 
 void TestForm1::loadSetsTheControls()
 {
     QFETCH(QByteArray, content);
-    QFETCH(int, check);
-    QFETCH(bool, option1);
-    Harness h;
+    QFETCH(int, shutState);
+    QFETCH(bool, monthFirst);
+    WindowHarness h("1999-12-12 10:30:15", dayFirstLocale());
     h.dir.write(content);
-    Form1 *f = h.runtime.start<Form1>();
-    QCOMPARE(int(f->Check1->Value()), check);
-    QCOMPARE(f->Option1->Value(), option1);
-    QCOMPARE(f->Option2->Value(), !option1);
-    QCOMPARE(f->CheckShut, QString::number(check));
-    QCOMPARE(f->CheckRadio, option1 ? QStringLiteral("True") : QStringLiteral("False"));
+    Form1 *f = h.start<Form1>();
+    QCOMPARE(int(f->Check1->Value()), shutState);
+    QCOMPARE(f->Option1->Value(), monthFirst);
+    QCOMPARE(f->Option2->Value(), !monthFirst);
+    QCOMPARE(f->CheckShut, QString::number(shutState));
+    QCOMPARE(f->CheckRadio, monthFirst ? QStringLiteral("True") : QStringLiteral("False"));
     QCOMPARE(h.dir.read(), content); // loading writes nothing
 }
 
 void TestForm1::missingFileFollowsTheLocale()
 {
-    Harness m("1999-12-12 10:30:15", monthFirstLocale());
-    Form1 *f = m.runtime.start<Form1>();
+    WindowHarness m("1999-12-12 10:30:15", monthFirstLocale());
+    Form1 *f = m.start<Form1>();
     QCOMPARE(int(f->Check1->Value()), 0);
     QVERIFY(f->Option1->Value());
     QVERIFY(m.dir.entries().isEmpty());
 
-    Harness d("1999-12-12 10:30:15", dayFirstLocale());
-    f = d.runtime.show<Form1>();
+    WindowHarness d("1999-12-12 10:30:15", dayFirstLocale());
+    f = d.show<Form1>();
     QVERIFY(f->Option2->Value());
 }
 
 void TestForm1::greyedIsWrittenBack()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("2\r\n#FALSE#\r\n");
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     QCOMPARE(f->Check1->checkState(), Qt::PartiallyChecked);
     f->WhichDayButton->click();
     QCOMPARE(h.dir.read(), QByteArray("2\r\n#FALSE#\r\n"));
@@ -150,9 +145,9 @@ void TestForm1::greyedIsWrittenBack()
 
 void TestForm1::tickedOpensAndCloses()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write(ClearMonthFirst);
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->Check1->click();
     f->Option2->click();
     const QString before = f->Milabel->text();
@@ -178,8 +173,8 @@ void TestForm1::tickedOpensAndCloses()
 
 void TestForm1::clearOpensTwiceKeepsOneWindow()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     f->WhichDayButton->click();
     WhichDayForm *first = h.runtime.loaded<WhichDayForm>();
     QVERIFY(first);
@@ -193,9 +188,9 @@ void TestForm1::clearOpensTwiceKeepsOneWindow()
 
 void TestForm1::greyedLeavesTheMainWindowOpen()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("2\r\n#TRUE#\r\n");
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->HowMuchLeftButton->click();
     f->WhenWillItBeButton->click();
     f->AboutButton->click();
@@ -220,9 +215,9 @@ void TestForm1::everyOpeningButton()
 {
     QFETCH(QString, button);
     QFETCH(QString, caption);
-    Harness h;
+    WindowHarness h;
     h.dir.write("1\r\n#TRUE#\r\n");
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->findChild<QPushButton *>(button)->click();
     QVERIFY(!h.runtime.loaded<Form1>());
     QCOMPARE(h.runtime.loadedCount(), 1);
@@ -241,9 +236,9 @@ void TestForm1::everyOpeningButton()
 
 void TestForm1::titleBarCloseLosesUnsavedChanges()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write(ClearMonthFirst);
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->Option2->click();
     f->HowMuchLeftButton->click(); // saved with Option2
     f->Option1->click(); // not saved
@@ -258,8 +253,8 @@ void TestForm1::titleBarCloseLosesUnsavedChanges()
 
 void TestForm1::closeWithAnotherWindowOpen()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     f->HowMuchLeftButton->click();
     h.clock.set(at("1999-12-31 10:30:15"));
     f->CloseButton->click();
@@ -274,8 +269,8 @@ void TestForm1::closeWithAnotherWindowOpen()
 
 void TestForm1::closeAloneEndsTheProgram()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     f->Check1->click();
     f->CloseButton->click();
     QCOMPARE(h.programEnds, 1);
@@ -295,7 +290,7 @@ void TestForm1::enterRunsExit()
 {
     QFETCH(EnterKey, key);
     QFETCH(QString, control);
-    Harness h;
+    WindowHarness h;
     Form1 *f = h.showActive<Form1>();
     f->Option2->click();
     auto *w = f->findChild<QWidget *>(control);
@@ -308,8 +303,8 @@ void TestForm1::enterRunsExit()
 
 void TestForm1::exitEndsEverything()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     f->WhichDayButton->click();
     f->HowMuchLeftButton->click();
     f->ExitButton->click();
@@ -325,8 +320,8 @@ void TestForm1::exitEndsEverything()
 
 void TestForm1::countdown()
 {
-    Harness h("1999-12-31 10:30:15");
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h("1999-12-31 10:30:15");
+    Form1 *f = h.start<Form1>();
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 44 seconds left"));
     QCOMPARE(f->countdown().TotalSeconds, 48584);
     // The figure stands still until the label is clicked.
@@ -338,7 +333,7 @@ void TestForm1::countdown()
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
     // Shown again while loaded: only raised, the figure kept.
     h.clock.set(at("2000-01-01 10:30:15"));
-    QCOMPARE(h.runtime.show<Form1>(), f);
+    QCOMPARE(h.show<Form1>(), f);
     QCOMPARE(f->Milabel->text(), QStringLiteral("0 days 13 hours 29 minutes 43 seconds left"));
     QTest::mouseClick(f->Milabel, Qt::LeftButton);
     QCOMPARE(f->Milabel->text(), QStringLiteral("-1 days 13 hours 29 minutes 44 seconds left"));
@@ -355,13 +350,13 @@ void TestForm1::countdown()
 
 void TestForm1::whatAScreenReaderFinds()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kalvori 2.0"));
     // Every other window is a dialog, named by its caption.
-    auto *about = h.runtime.show<AboutForm>();
+    auto *about = h.show<AboutForm>();
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(about);
     QCOMPARE(dialog->role(), QAccessible::Dialog);
     QCOMPARE(dialog->text(QAccessible::Name), QStringLiteral("About Kalvori 2.0"));
@@ -395,9 +390,9 @@ void TestForm1::whatAScreenReaderFinds()
 
 void TestForm1::unwritableFileWarnsOnce()
 {
-    Harness h;
+    WindowHarness h;
     QVERIFY(QDir(h.dir.path()).mkdir("config.ini")); // cannot be replaced by a file
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->WhichDayButton->click();
     QVERIFY(h.runtime.loaded<WhichDayForm>()); // the action still goes ahead
     QCOMPARE(h.warnings.size(), 1);
@@ -419,10 +414,11 @@ void TestForm1::readOnlyDirectory()
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int failures = asOrdinaryUser([] {
         FixedClock clock(at("1999-12-12 10:30:15"));
+        SettingsStore store;
         Runtime runtime(clock, monthFirstLocale());
         QStringList warnings;
         runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
-        Form1 *f = runtime.start<Form1>();
+        Form1 *f = runtime.start<Form1>(store);
         int bad = 0;
         bad += f->Check1->Value() != 2; // the old file is still read
         f->Check1->setValue(1);
@@ -450,10 +446,11 @@ void TestForm1::readOnlyDirectoryWithWritableFile()
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int failures = asOrdinaryUser([] {
         FixedClock clock(at("1999-12-12 10:30:15"));
+        SettingsStore store;
         Runtime runtime(clock, dayFirstLocale());
         QStringList warnings;
         runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
-        Form1 *f = runtime.start<Form1>();
+        Form1 *f = runtime.start<Form1>(store);
         f->Check1->click(); // clear
         f->Option1->click(); // mm/dd/yyyy
         f->HowMuchLeftButton->click();
@@ -477,11 +474,12 @@ void TestForm1::unsavedChoicesReachTheCalculators()
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
     const int failures = asOrdinaryUser([] {
         FixedClock clock(at("1999-12-12 10:30:15"));
+        SettingsStore store;
         Runtime runtime(clock, dayFirstLocale()); // without a file, dates go day first
         QStringList warnings;
         runtime.setWarningSink([&](QWidget *, const QString &, const QString &text) { warnings << text; });
         const QString american = QStringLiteral("American Style mm/dd/yyyy");
-        Form1 *f = runtime.start<Form1>();
+        Form1 *f = runtime.start<Form1>(store);
         int bad = f->Option2->Value() ? 0 : 1;
         f->Check1->click(); // ticked
         f->Option1->click(); // mm/dd/yyyy
@@ -513,8 +511,8 @@ void TestForm1::unsavedChoicesReachTheCalculators()
 
 void TestForm1::writesNothingButTheSettingsFile()
 {
-    Harness h;
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h;
+    Form1 *f = h.start<Form1>();
     QTest::mouseClick(f->Milabel, Qt::LeftButton);
     f->Option2->click();
     for (QPushButton *b : { f->WhichDayButton, f->HowMuchLeftButton, f->WhenWillItBeButton, f->AboutButton })
@@ -558,14 +556,14 @@ void TestForm1::refusedSaveSaysWhatIsThere()
     QFETCH(QByteArray, content);
     QFETCH(int, mode);
     QFETCH(QString, says);
-    Harness h;
+    WindowHarness h;
     const QString file = h.dir.path("config.ini");
     if (content.isEmpty())
         QVERIFY(::mkfifo(qPrintable(file), mode_t(mode)) == 0);
     else
         h.dir.write(content);
     QVERIFY(::chmod(qPrintable(file), mode_t(mode)) == 0);
-    Form1 *f = h.runtime.start<Form1>();
+    Form1 *f = h.start<Form1>();
     f->Check1->setValue(1);
     f->AboutButton->click();
     QVERIFY(h.runtime.loaded<AboutForm>());
@@ -589,6 +587,7 @@ void TestForm1::warningWaitsForTheHandlerToFinish()
     WorkDir dir;
     QVERIFY(QDir(dir.path()).mkdir("config.ini"));
     FixedClock clock(at("1999-12-12 10:30:15"));
+    SettingsStore store;
     Runtime runtime(clock, monthFirstLocale());
     int ends = 0;
     QObject::connect(&runtime, &Runtime::programEnded, [&ends] { ++ends; });
@@ -598,7 +597,7 @@ void TestForm1::warningWaitsForTheHandlerToFinish()
             shown += qobject_cast<QMessageBox *>(w) && w->isVisible();
         return shown;
     };
-    Form1 *f = runtime.start<Form1>();
+    Form1 *f = runtime.start<Form1>(store);
     f->WhichDayButton->click(); // Check1 clear: the main window stays
     QVERIFY(runtime.loaded<WhichDayForm>());
     QCOMPARE(runtime.openWarnings(), 1);
@@ -635,8 +634,8 @@ void TestForm1::clockOutsideTheCalendar()
 {
     QFETCH(QString, now);
     QFETCH(bool, inRange);
-    Harness h(qPrintable(now));
-    Form1 *f = h.runtime.start<Form1>();
+    WindowHarness h(qPrintable(now));
+    Form1 *f = h.start<Form1>();
     f->WhichDayButton->click();
     f->HowMuchLeftButton->click();
     f->WhenWillItBeButton->click();

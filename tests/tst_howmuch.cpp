@@ -4,8 +4,8 @@
 // The How Much Left window.
 
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/howmuch.h"
+#include "windowharness.h"
 
 #include <QButtonGroup>
 #include <QtTest>
@@ -29,8 +29,8 @@ private slots:
 
 void TestHowMuch::layout()
 {
-    Harness h;
-    HowMuch *w = h.runtime.show<HowMuch>();
+    WindowHarness h;
+    HowMuch *w = h.show<HowMuch>();
     QCOMPARE(w->windowTitle(), QStringLiteral("How Much Left"));
     QCOMPARE(w->size(), QSize(312, 120));
     QCOMPARE(w->Text1[0]->objectName(), QStringLiteral("Text1_0"));
@@ -104,9 +104,9 @@ void TestHowMuch::breakdowns()
     QFETCH(QString, weeks);
     QFETCH(QString, months);
     QFETCH(QString, years);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    HowMuch *w = h.runtime.show<HowMuch>();
+    HowMuch *w = h.show<HowMuch>();
     w->Text1[0]->setText(first);
     w->Text1[1]->setText(second);
     QTest::mouseClick(w->OptionW, Qt::LeftButton);
@@ -152,7 +152,7 @@ void TestHowMuch::load()
     QFETCH(QString, info);
     QFETCH(QString, first);
     QFETCH(QString, sol);
-    Harness h(qPrintable(today + " 23:59:59"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
+    WindowHarness h(qPrintable(today + " 23:59:59"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
     h.dir.write(stored);
     HowMuch *w = h.showActive<HowMuch>();
     QCOMPARE(w->InfoLabel->text(), info);
@@ -173,7 +173,7 @@ void TestHowMuch::load()
 
 void TestHowMuch::okAndARepeatedClickRecompute()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     HowMuch *w = h.showActive<HowMuch>();
     QTest::mouseClick(w->OptionW, Qt::LeftButton);
@@ -221,9 +221,9 @@ void TestHowMuch::refusedTexts()
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, sol);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    HowMuch *w = h.runtime.show<HowMuch>();
+    HowMuch *w = h.show<HowMuch>();
     w->Text1[0]->setText(first);
     w->Text1[1]->setText(second);
     for (OptionButton *o : { w->OptionM, w->OptionD }) {
@@ -240,7 +240,7 @@ void TestHowMuch::refusedTexts()
 
 void TestHowMuch::tabSelectsEachBox()
 {
-    Harness h;
+    WindowHarness h;
     HowMuch *w = h.showActive<HowMuch>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1[0]);
     QTest::keyClick(w->Text1[0], Qt::Key_Tab);
@@ -262,14 +262,14 @@ void TestHowMuch::tabSelectsEachBox()
 
 void TestHowMuch::shownAgainKeepsEverything()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    HowMuch *w = h.runtime.show<HowMuch>();
+    HowMuch *w = h.show<HowMuch>();
     w->Text1[1]->setText(QStringLiteral("06/01/2000"));
     w->OptionM->click();
     const QString sol = w->Sol->text();
     h.dir.write("0\r\n#FALSE#\r\n");
-    QCOMPARE(h.runtime.show<HowMuch>(), w);
+    QCOMPARE(h.show<HowMuch>(), w);
     QCOMPARE(w->Text1[1]->text(), QStringLiteral("06/01/2000"));
     QCOMPARE(w->Sol->text(), sol);
     QVERIFY(w->OptionM->Value());
@@ -278,9 +278,9 @@ void TestHowMuch::shownAgainKeepsEverything()
 
 void TestHowMuch::closeReturnsToTheMainWindow()
 {
-    Harness h;
-    h.runtime.nameMainForm<Form1>();
-    HowMuch *w = h.runtime.show<HowMuch>();
+    WindowHarness h;
+    h.nameMain<Form1>();
+    HowMuch *w = h.show<HowMuch>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());
     QVERIFY(!h.runtime.loaded<HowMuch>());

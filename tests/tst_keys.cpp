@@ -9,10 +9,10 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QClipboard>
 #include <QMenu>
@@ -72,7 +72,7 @@ void TestKeys::f5BringsTheCountdownUpToDate_data()
 void TestKeys::f5BringsTheCountdownUpToDate()
 {
     QFETCH(QString, focused);
-    Harness h("1999-12-12 10:30:15");
+    WindowHarness h("1999-12-12 10:30:15");
     Form1 *f = h.showActive<Form1>();
     QWidget *control = f->findChild<QWidget *>(focused);
     QVERIFY(control);
@@ -110,7 +110,7 @@ void TestKeys::copyTheResultWhole()
     QFETCH(int, tabs);
     QFETCH(QString, typed);
     QFETCH(QString, result);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     Form *w = window == QLatin1String("WhichDay") ? static_cast<Form *>(h.showActive<WhichDayForm>())
         : window == QLatin1String("HowMuch")      ? static_cast<Form *>(h.showActive<HowMuch>())
@@ -157,7 +157,7 @@ void TestKeys::copyTheResultWhole()
 void TestKeys::nothingToCopy()
 {
     // About shows no result: the key copies nothing and the window stays as it was.
-    Harness h;
+    WindowHarness h;
     AboutForm *w = h.showActive<AboutForm>();
     QWidget *focused = QApplication::focusWidget();
     clipboard()->setText(QStringLiteral("kept"));
@@ -170,7 +170,7 @@ void TestKeys::nothingToCopy()
 
 void TestKeys::contextMenuCopy()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     WhichDayForm *w = h.showActive<WhichDayForm>();
     w->Text1->setText(QStringLiteral("12/12/1999"));

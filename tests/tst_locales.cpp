@@ -13,9 +13,9 @@
 // (Debian's package "locales"); each is given to QLocale by name, as the system's locale
 // would be by LANG. No test here depends on the machine's own locale.
 
-#include "harness.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QFile>
 #include <QLocale>
@@ -186,9 +186,9 @@ void TestLocales::everySupportedLocale()
     // 7 April 1998: read in the wrong order it would be another day, 4 July.
     const CivilTime day = at("1998-04-07");
     for (const bool monthFirst : { true, false }) {
-        Harness h("1998-04-07 09:15:00", locale);
+        WindowHarness h("1998-04-07 09:15:00", locale);
         h.dir.write(monthFirst ? "0\r\n#TRUE#\r\n" : "0\r\n#FALSE#\r\n");
-        WhichDayForm *w = h.runtime.show<WhichDayForm>();
+        WhichDayForm *w = h.show<WhichDayForm>();
         const QString text = w->Text1->text();
         const QStringList fields = monthFirst
             ? QStringList { QStringLiteral("04"), QStringLiteral("07"), QStringLiteral("1998") }
@@ -232,7 +232,7 @@ void TestLocales::typedDates()
     QFETCH(bool, monthFirst);
     const DateLocale locale = dateLocaleOf(QLocale(name));
     const QString own = QString::fromStdString(locale.dateSeparator);
-    Harness h("1998-04-07 09:15:00", locale);
+    WindowHarness h("1998-04-07 09:15:00", locale);
     h.dir.write(monthFirst ? "0\r\n#TRUE#\r\n" : "0\r\n#FALSE#\r\n");
     WhichDayForm *w = h.showActive<WhichDayForm>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
@@ -290,7 +290,7 @@ void TestLocales::typedCounts()
     const QString own = QString::fromStdString(locale.dateSeparator);
     const QString point = qlocale.decimalPoint(), group = qlocale.groupSeparator();
     const bool spaceGroups = isSpaceLike(group) && group != point;
-    Harness h("1998-04-07 09:15:00", locale);
+    WindowHarness h("1998-04-07 09:15:00", locale);
     h.dir.write("0\r\n#TRUE#\r\n");
     WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
     TextBox *count = w->Text1[0];

@@ -1,43 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Kalvori developers
 //
-// The settings file: its exact bytes, lenient reading, what happens when it cannot be
-// read or written, how a save keeps the user's file where and as the user made it
+// The settings file and its store: the exact bytes, the lenient reading and the rule for
+// Kalvori's own file, what happens when the file cannot be read or written and what the
+// user is told then, how a save keeps the user's file where and as the user made it
 // (links, permissions, owner, a directory that takes no new names, no /proc), and what a
 // save leaves alone: pipes, sockets, devices, folders, other programs' files and locked
-// files, and the temporary files of another save running at the same time.
+// files, and the temporary files of another save running at the same time. The
+// mechanics of a safe replace on their own are tst_safereplace's.
 
 #include "civil.h"
-#include "settings/settings.h"
+#include "files.h"
+#include "fileshapes.h"
+#include "settings/format.h"
+#include "settings/store.h"
 #include "workdir.h"
 
-#include <QBuffer>
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
-#include <cerrno>
-#include <climits>
 #include <csignal>
-#include <cstring>
-#include <fcntl.h>
-#include <functional>
-#include <grp.h>
-#include <linux/fs.h>
+#include <optional>
 #include <random>
-#include <sched.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -53,146 +39,11 @@ qint64 bytesRead()
     return -1;
 }
 
-constexpr uid_t Nobody = 65534;
 const QByteArray OldContent("2\r\n#FALSE#\r\n"); // 12 bytes, one longer than "0\r\n#TRUE#\r\n"
-
-QString reasonFor(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QByteArray outcome(const SaveResult &result)
 {
     return result.saved ? QByteArray("saved") : "not saved: " + result.reason.toLocal8Bit();
-}
-
-// A child process running a job, and the pipe its result comes back through.
-struct Child
-{
-    pid_t pid = -1;
-    int result = -1;
-};
-
-// Starts job in a child process. The child may give up root or take a view of the file
-// systems of its own; the test process keeps its own.
-Child startChild(const std::function<QByteArray()> &job)
-{
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return {};
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        return {};
-    }
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const QByteArray result = job();
-        for (qsizetype done = 0; done < result.size();) {
-            const ssize_t n = ::write(pipeEnds[1], result.constData() + done, size_t(result.size() - done));
-            if (n <= 0)
-                ::_exit(1);
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(pipeEnds[1]);
-    return { child, pipeEnds[0] };
-}
-
-// What the child's job returned, once it has ended.
-QByteArray finishChild(const Child &child)
-{
-    if (child.pid < 0)
-        return "no child";
-    QByteArray result;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(child.result, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        result.append(buffer, n);
-    }
-    ::close(child.result);
-    int status = 0;
-    ::waitpid(child.pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : QByteArray("the child did not finish");
-}
-
-// Runs job in a child process and gives back what it returned.
-QByteArray inChild(const std::function<QByteArray()> &job)
-{
-    return finishChild(startChild(job));
-}
-
-// In a child: act as the ordinary user "nobody", in these supplementary groups. A test
-// that does not run as root is an ordinary user already.
-bool becomeOrdinaryUser(const std::vector<gid_t> &groups = {})
-{
-    if (::geteuid() != 0)
-        return true;
-    return ::setgroups(groups.size(), groups.data()) == 0 && ::setgid(Nobody) == 0 && ::setuid(Nobody) == 0;
-}
-
-// In a child: mounts of its own, gone when it ends. Empty, or why it cannot have them,
-// as "skip: ...".
-QByteArray ownMounts()
-{
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return "skip: no mount namespace of its own here: " + QByteArray(std::strerror(errno));
-    return {};
-}
-
-struct stat statOf(const QString &path)
-{
-    struct stat st
-    { };
-    if (::lstat(qPrintable(path), &st) != 0)
-        qWarning("cannot stat %s", qPrintable(path));
-    return st;
-}
-
-QString octal(mode_t mode)
-{
-    return QString::number(mode & 07777, 8);
-}
-
-QString linkText(const QString &path)
-{
-    char target[PATH_MAX];
-    const ssize_t n = ::readlink(qPrintable(path), target, sizeof target);
-    return n < 0 ? QString() : QString::fromLocal8Bit(target, n);
-}
-
-// Every name under dir, folders and links included, relative to it.
-QStringList tree(const QString &dir)
-{
-    QStringList names;
-    QDirIterator it(
-        dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names << QDir(dir).relativeFilePath(it.next());
-    names.sort();
-    return names;
-}
-
-// Sets or clears a directory's immutable attribute: 0, or why it cannot.
-int setImmutable(const QString &dir, bool immutable)
-{
-    const int fd = ::open(qPrintable(dir), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int flags = 0;
-    int error = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 ? 0 : errno;
-    if (error == 0) {
-        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        error = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 ? 0 : errno;
-    }
-    ::close(fd);
-    return error;
 }
 
 // A name and the target its link gives, from "name>target"; a target written "@path"
@@ -207,56 +58,18 @@ std::pair<QString, QString> linkOf(const QString &link, const WorkDir &dir)
 }
 
 enum Refusal { ReadOnly, Immutable, Sticky };
-enum Failing { LinkToItself, LinkIntoMissingFolder, ReadOnlyWithoutFile, FullFileSystem, StrangersLink };
+enum Failing {
+    LinkToItself,
+    LinkIntoMissingFolder,
+    LinkIntoUnreadableFolder,
+    ReadOnlyWithoutFile,
+    WriteOnlyFile,
+    FullFileSystem,
+    StrangersLink
+};
 
-// What a save must leave alone in place of the file.
-enum Node { Pipe, Socket, Folder, CharacterDevice, BlockDevice };
 // How config.ini reaches it.
 enum Reach { Named, ThroughLink, ThroughChain };
-
-// Makes a node of that kind at path: empty, or why it cannot be made here. A socket stays
-// bound as long as socketFd is open.
-QByteArray makeNode(int node, const QString &path, int &socketFd)
-{
-    const QByteArray name = QFile::encodeName(path);
-    int made = 0;
-    switch (node) {
-    case Pipe:
-        made = ::mkfifo(name.constData(), 0666);
-        break;
-    case Socket: {
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address {};
-        address.sun_family = AF_UNIX;
-        if (socketFd < 0 || size_t(name.size()) >= sizeof address.sun_path)
-            return "no socket here";
-        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-        made = ::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        break;
-    }
-    case Folder:
-        made = ::mkdir(name.constData(), 0755);
-        break;
-    case CharacterDevice:
-        // The numbers of /dev/null: harmless, whatever a faulty save did with it.
-        made = ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3));
-        break;
-    case BlockDevice:
-        // A number set aside for local use, with no driver behind it.
-        made = ::mknod(name.constData(), S_IFBLK | 0666, makedev(240, 0));
-        break;
-    }
-    if (made != 0)
-        return "cannot make it here: " + QByteArray(std::strerror(errno));
-    return {};
-}
-
-// Whether the kernel refuses to follow another user's link in a sticky directory.
-bool linksProtected()
-{
-    QFile setting(QStringLiteral("/proc/sys/fs/protected_symlinks"));
-    return setting.open(QIODevice::ReadOnly) && setting.readAll().trimmed() != "0";
-}
 
 } // namespace
 
@@ -269,12 +82,13 @@ private slots:
     void bytesWritten_data();
     void bytesWritten();
     void roundTrip();
+    void fileShapes_data();
+    void fileShapes();
     void lenientReading_data();
     void lenientReading();
     void defaultsFollowTheLocale();
     void directoryInPlaceOfTheFile();
     void unwritableDirectoryKeepsTheOldFile();
-    void dateStyle();
     void hugeFileReadsOnlyTwoLines();
     void nodesAreLeftAlone_data();
     void nodesAreLeftAlone();
@@ -317,8 +131,9 @@ void TestSettings::bytesWritten()
     QFETCH(bool, monthFirst);
     QFETCH(QByteArray, expected);
     WorkDir dir;
+    SettingsStore store;
     dir.write("  0002 \r\n\t#false#  \r\n\r\n\r\n"); // hand-edited, longer than any file Kalvori writes
-    QVERIFY(SaveSettings({ short(shutState), monthFirst }));
+    QVERIFY(store.SaveSettings({ short(shutState), monthFirst }));
     QCOMPARE(dir.read(), expected);
     QCOMPARE(dir.entries(), QStringList { "config.ini" }); // no temporary file left beside it
 }
@@ -326,11 +141,12 @@ void TestSettings::bytesWritten()
 void TestSettings::roundTrip()
 {
     WorkDir dir;
+    SettingsStore store;
     for (short shut : { 0, 1, 2 }) {
         for (bool monthFirst : { false, true }) {
-            QVERIFY(SaveSettings({ shut, monthFirst }));
+            QVERIFY(store.SaveSettings({ shut, monthFirst }));
             for (const auto &locale : { monthFirstLocale(), dayFirstLocale() }) {
-                const Settings back = LoadSettings(locale);
+                const Settings back = store.LoadSettings(locale);
                 QCOMPARE(back.ShutState, shut);
                 QCOMPARE(back.MonthFirst, monthFirst);
             }
@@ -338,32 +154,34 @@ void TestSettings::roundTrip()
     }
 }
 
+void TestSettings::fileShapes_data()
+{
+    addFileShapeRows();
+}
+
+void TestSettings::fileShapes()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, shutState);
+    QFETCH(bool, monthFirst);
+    QFETCH(bool, kalvoris);
+    const Settings s = readSettings(content, dayFirstLocale());
+    QCOMPARE(int(s.ShutState), shutState);
+    QCOMPARE(s.MonthFirst, monthFirst);
+    QCOMPARE(isSettingsFile(content), kalvoris);
+    // The start of the file is all the reading needs.
+    const Settings fromStart
+        = readSettings(QByteArrayView(content).first(std::min(content.size(), SettingsReadLength)), dayFirstLocale());
+    QCOMPARE(int(fromStart.ShutState), shutState);
+    QCOMPARE(fromStart.MonthFirst, monthFirst);
+    // A save killed while it rewrites a file where it is leaves what is still Kalvori's own.
+    if (kalvoris)
+        QVERIFY(isSettingsFile(paddedSettingsContent(settingsFileContent(s), content.size())));
+}
+
 void TestSettings::lenientReading_data()
 {
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("shutState");
-    QTest::addColumn<bool>("monthFirst"); // read with a day-first locale: false is the default
-
-    QTest::newRow("exact") << QByteArray("1\r\n#TRUE#\r\n") << 1 << true;
-    QTest::newRow("LF only") << QByteArray("2\n#TRUE#\n") << 2 << true;
-    QTest::newRow("no final line ending") << QByteArray("1\r\n#TRUE#") << 1 << true;
-    QTest::newRow("blanks around") << QByteArray("  1 \r\n\t#TRUE#  \r\n") << 1 << true;
-    QTest::newRow("lower case") << QByteArray("0\r\n#true#\r\n") << 0 << true;
-    QTest::newRow("without number signs") << QByteArray("0\r\nTrue\r\n") << 0 << true;
-    QTest::newRow("false without signs") << QByteArray("1\r\nfalse\r\n") << 1 << false;
-    QTest::newRow("lines after the second ignored") << QByteArray("1\r\n#TRUE#\r\ngarbage\r\n") << 1 << true;
-    QTest::newRow("first value out of range") << QByteArray("7\r\n#TRUE#\r\n") << 0 << true;
-    QTest::newRow("negative first value") << QByteArray("-1\r\n#TRUE#\r\n") << 0 << true;
-    QTest::newRow("first value as a word") << QByteArray("one\r\n#TRUE#\r\n") << 0 << true;
-    QTest::newRow("second value unknown") << QByteArray("1\r\nyes\r\n") << 1 << false;
-    QTest::newRow("one sign only") << QByteArray("1\r\n#TRUE\r\n") << 1 << false;
-    QTest::newRow("one line") << QByteArray("1\r\n") << 1 << false;
-    QTest::newRow("empty") << QByteArray() << 0 << false;
-    QTest::newRow("both on one line") << QByteArray("1,#TRUE#\r\n") << 0 << false;
-    QTest::newRow("binary") << QByteArray::fromHex("00FF0D0A00FEFF") << 0 << false;
-    QTest::newRow("NUL inside a value") << QByteArray("1\r\n#TR\0UE#\r\n", 13) << 1 << false;
-    QTest::newRow("overlong first line") << QByteArray(100000, '1') + "\r\n#TRUE#\r\n" << 0 << false;
-    QTest::newRow("overlong second line") << "1\r\n#TRUE#" + QByteArray(100000, ' ') + "\r\n" << 1 << false;
+    addFileShapeRows();
 }
 
 void TestSettings::lenientReading()
@@ -372,8 +190,9 @@ void TestSettings::lenientReading()
     QFETCH(int, shutState);
     QFETCH(bool, monthFirst);
     WorkDir dir;
+    SettingsStore store;
     dir.write(content);
-    const Settings s = LoadSettings(dayFirstLocale());
+    const Settings s = store.LoadSettings(dayFirstLocale());
     QCOMPARE(int(s.ShutState), shutState);
     QCOMPARE(s.MonthFirst, monthFirst);
     QCOMPARE(dir.read(), content); // reading never changes the file
@@ -382,20 +201,23 @@ void TestSettings::lenientReading()
 void TestSettings::defaultsFollowTheLocale()
 {
     WorkDir dir; // no config.ini
-    QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
-    QCOMPARE(LoadSettings(dayFirstLocale()).MonthFirst, false);
-    QCOMPARE(int(LoadSettings(monthFirstLocale()).ShutState), 0);
+    SettingsStore store;
+    QCOMPARE(store.LoadSettings(monthFirstLocale()).MonthFirst, true);
+    QCOMPARE(store.LoadSettings(dayFirstLocale()).MonthFirst, false);
+    QCOMPARE(int(store.LoadSettings(monthFirstLocale()).ShutState), 0);
     QVERIFY(dir.entries().isEmpty()); // reading creates nothing
 }
 
 void TestSettings::directoryInPlaceOfTheFile()
 {
     WorkDir dir;
+    SettingsStore store;
     QVERIFY(QDir(dir.path()).mkdir("config.ini"));
-    QCOMPARE(LoadSettings(monthFirstLocale()).MonthFirst, true);
-    const SaveResult result = SaveSettings({ 1, false });
+    QCOMPARE(store.LoadSettings(monthFirstLocale()).MonthFirst, true);
+    const SaveResult result = store.SaveSettings({ 1, false });
     QVERIFY(!result.saved);
-    QVERIFY(!result.reason.isEmpty());
+    QVERIFY(result.refused);
+    QCOMPARE(result.reason, QStringLiteral("It is a folder, not a settings file, so Kalvori leaves it as it is."));
     QVERIFY(QFileInfo(dir.path("config.ini")).isDir());
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
 }
@@ -403,14 +225,19 @@ void TestSettings::directoryInPlaceOfTheFile()
 void TestSettings::unwritableDirectoryKeepsTheOldFile()
 {
     WorkDir dir;
+    SettingsStore store;
     const QByteArray old("2\r\n#FALSE#\r\n");
     dir.write(old);
     // Neither a new name nor the file itself may be written, whoever runs the test.
     QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0444) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
-    const int result = asOrdinaryUser([] {
-        const SaveResult result = SaveSettings({ 0, true });
-        return !result.saved && !result.reason.isEmpty() ? 0 : 1;
+    // A file without a write bit is locked, for root too.
+    const int result = asOrdinaryUser([&store] {
+        const SaveResult result = store.SaveSettings({ 0, true });
+        return !result.saved && result.refused
+                && result.reason.startsWith(QLatin1String("It has no write permission, which Kalvori takes as a lock"))
+            ? 0
+            : 1;
     });
     ::chmod(qPrintable(dir.path()), 0755);
     QCOMPARE(result, 0);
@@ -418,19 +245,10 @@ void TestSettings::unwritableDirectoryKeepsTheOldFile()
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
 }
 
-void TestSettings::dateStyle()
-{
-    const DateStyle american = ResolveDateStyle(true, true);
-    QCOMPARE(american.Label + american.Pattern, QStringLiteral("American Style mm/dd/yyyy"));
-    QCOMPARE(american.order(), DateOrder::MonthFirst);
-    const DateStyle european = ResolveDateStyle(false, true);
-    QCOMPARE(european.Label + european.Pattern, QStringLiteral("European Style dd/mm/yyyy"));
-    QCOMPARE(european.order(), DateOrder::DayFirst);
-}
-
 void TestSettings::hugeFileReadsOnlyTwoLines()
 {
     WorkDir dir;
+    SettingsStore store;
     {
         QFile f(dir.path("config.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -439,7 +257,7 @@ void TestSettings::hugeFileReadsOnlyTwoLines()
     }
     const qint64 before = bytesRead();
     QVERIFY(before >= 0);
-    const Settings s = LoadSettings(dayFirstLocale());
+    const Settings s = store.LoadSettings(dayFirstLocale());
     const qint64 read = bytesRead() - before;
     QCOMPARE(int(s.ShutState), 1);
     QCOMPARE(s.MonthFirst, true);
@@ -454,7 +272,7 @@ void TestSettings::hugeFileReadsOnlyTwoLines()
         QVERIFY(f.resize(qint64(1) << 30));
     }
     const qint64 again = bytesRead();
-    QCOMPARE(int(LoadSettings(dayFirstLocale()).ShutState), 0);
+    QCOMPARE(int(store.LoadSettings(dayFirstLocale()).ShutState), 0);
     QVERIFY(bytesRead() - again < 64 * 1024);
 }
 
@@ -492,6 +310,7 @@ void TestSettings::nodesAreLeftAlone()
     QFETCH(int, reach);
     QFETCH(QString, kind);
     WorkDir dir;
+    SettingsStore store;
     QVERIFY(QDir(dir.path()).mkpath("nodes"));
     QVERIFY(QDir(dir.path()).mkpath("links"));
     const QString at = reach == Named ? QStringLiteral("config.ini") : QStringLiteral("nodes/node");
@@ -520,11 +339,11 @@ void TestSettings::nodesAreLeftAlone()
     });
     QVERIFY(node != Pipe || reader >= 0);
 
-    const QByteArray result = inChild([] {
+    const QByteArray result = inChild([&store] {
         ::alarm(5); // a load or a save that waits on the node never finishes
-        const Settings read = LoadSettings(monthFirstLocale());
-        const SaveResult saved = SaveSettings({ 1, false });
-        const Settings after = LoadSettings(monthFirstLocale());
+        const Settings read = store.LoadSettings(monthFirstLocale());
+        const SaveResult saved = store.SaveSettings({ 1, false });
+        const Settings after = store.LoadSettings(monthFirstLocale());
         return QByteArray::number(read.ShutState) + (read.MonthFirst ? " month first" : " day first")
             + (saved.refused ? " | refused | " : " | not refused | ") + saved.reason.toUtf8() + " | "
             + QByteArray::number(after.ShutState) + (after.MonthFirst ? " month first" : " day first");
@@ -553,82 +372,48 @@ void TestSettings::nodesAreLeftAlone()
 
 void TestSettings::onlyKalvorisOwnFileIsReplaced_data()
 {
-    // clang-format off
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("kalvoris");
-
-    // What Kalvori writes, and what a person may have made of it by hand.
-    QTest::newRow("as Kalvori writes it, 11 bytes") << QByteArray("0\r\n#TRUE#\r\n") << true;
-    QTest::newRow("as Kalvori writes it, 12 bytes") << QByteArray("2\r\n#FALSE#\r\n") << true;
-    QTest::newRow("LF endings") << QByteArray("1\n#TRUE#\n") << true;
-    QTest::newRow("no final line ending") << QByteArray("1\r\n#FALSE#") << true;
-    QTest::newRow("blanks around the values") << QByteArray(" 1\t\r\n  #TRUE# \r\n") << true;
-    QTest::newRow("leading zeros") << QByteArray("002\r\n#TRUE#\r\n") << true;
-    QTest::newRow("lower case, no signs") << QByteArray("0\nfalse\n") << true;
-    QTest::newRow("mixed case with signs") << QByteArray("1\r\n#True#\r\n") << true;
-    QTest::newRow("trailing blank lines") << QByteArray("1\r\n#TRUE#\r\n\r\n\n  \n") << true;
-    QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("blank lines only") << QByteArray("\n\r\n  \n") << true;
-
-    // Other programs' files, or no settings a person would have written.
-    QTest::newRow("a third line of content") << QByteArray("1\r\n#TRUE#\r\nkeep me\r\n") << false;
-    QTest::newRow("INI sections") << QByteArray("[General]\nuser=ann\npassword=s3cret\n") << false;
-    QTest::newRow("INI file that starts like the settings")
-        << QByteArray("1\n#TRUE#\n[Account]\npassword=s3cret\n") << false;
-    QTest::newRow("JSON") << QByteArray("{\"theme\": \"dark\"}\n") << false;
-    QTest::newRow("binary") << QByteArray::fromHex("7F454C460201010000000000") << false;
-    QTest::newRow("NUL after the lines") << QByteArray("1\r\n#TRUE#\r\n\0", 12) << false;
-    QTest::newRow("first line no check-box value") << QByteArray("3\r\n#TRUE#\r\n") << false;
-    QTest::newRow("first line a word") << QByteArray("one\r\n#TRUE#\r\n") << false;
-    QTest::newRow("second line no date style") << QByteArray("1\r\nyes\r\n") << false;
-    QTest::newRow("one sign only") << QByteArray("1\r\n#TRUE\r\n") << false;
-    QTest::newRow("one line only") << QByteArray("1\r\n") << false;
-    QTest::newRow("both values on one line") << QByteArray("1 #TRUE#\r\n") << false;
-    QTest::newRow("overlong line") << QByteArray("1\r\n#TRUE#") + QByteArray(300, ' ') + "\r\n" << false;
-    QTest::newRow("larger than any settings file") << QByteArray("1\r\n#TRUE#\r\n") + QByteArray(5000, '\n')
-                                                  << false;
-    // clang-format on
+    addFileShapeRows();
 }
 
 void TestSettings::onlyKalvorisOwnFileIsReplaced()
 {
     QFETCH(QByteArray, content);
+    QFETCH(int, shutState);
+    QFETCH(bool, monthFirst);
     QFETCH(bool, kalvoris);
-    QCOMPARE(isSettingsFile(content), kalvoris);
     for (const bool behindLink : { false, true }) {
         WorkDir dir;
+        SettingsStore store;
         const QString file = behindLink ? QStringLiteral("store/other.ini") : QStringLiteral("config.ini");
         if (behindLink) {
             QVERIFY(QDir(dir.path()).mkdir("store"));
             QVERIFY(::symlink("store/other.ini", "config.ini") == 0);
         }
         dir.write(content, file);
-        const Settings lenient = LoadSettings(dayFirstLocale()); // read as ever, whoever's it is
-        QBuffer buffer(&content);
-        QVERIFY(buffer.open(QIODevice::ReadOnly));
-        const Settings expected = readSettings(buffer, dayFirstLocale());
-        QCOMPARE(lenient.ShutState, expected.ShutState);
-        QCOMPARE(lenient.MonthFirst, expected.MonthFirst);
+        const Settings lenient = store.LoadSettings(dayFirstLocale()); // read as ever, whoever's it is
+        QCOMPARE(int(lenient.ShutState), shutState);
+        QCOMPARE(lenient.MonthFirst, monthFirst);
 
-        const SaveResult result = SaveSettings({ 1, true });
+        const SaveResult result = store.SaveSettings({ 1, true });
         if (kalvoris) {
             QVERIFY2(result.saved, qPrintable(result.reason));
             QCOMPARE(dir.read(file), QByteArray("1\r\n#TRUE#\r\n"));
         } else {
             QVERIFY(!result.saved);
             QVERIFY(result.refused);
-            QVERIFY2(result.reason.contains(QLatin1String("looks like another program's file"))
-                    && result.reason.contains(QLatin1String("move that file away")),
-                qPrintable(result.reason));
-            if (behindLink)
-                QVERIFY2(result.reason.contains(dir.path(file)), qPrintable(result.reason));
+            const QString says = behindLink
+                ? QStringLiteral("It leads to %1, which looks like another program's file").arg(dir.path(file))
+                : QStringLiteral("It looks like another program's file");
+            QCOMPARE(result.reason,
+                says
+                    + QStringLiteral(
+                        ", so Kalvori leaves it as it is. To let Kalvori keep your choices, move that file away."));
             QCOMPARE(dir.read(file), content); // byte for byte
-            const Settings held = LoadSettings(dayFirstLocale());
+            const Settings held = store.LoadSettings(dayFirstLocale());
             QCOMPARE(int(held.ShutState), 1); // the choices hold for the run
             QCOMPARE(held.MonthFirst, true);
         }
         QCOMPARE(dir.entries(), behindLink ? (QStringList { "config.ini", "store" }) : QStringList { "config.ini" });
-        SaveSettings({ 0, false }); // leaves no choices held over for the next row
     }
 }
 
@@ -661,9 +446,10 @@ void TestSettings::lockedFileIsKept()
     QFETCH(bool, behindLink);
     QFETCH(bool, replaced);
     if ((asRoot || ownedByAnother) && ::geteuid() != 0)
-        QSKIP("needs root");
+        QSKIP("needs root, to act as root or to give the file another owner");
     constexpr gid_t Group = 4322;
     WorkDir dir;
+    SettingsStore store;
     QVERIFY(::chmod(qPrintable(dir.path()), 0777) == 0); // anyone may make names here
     const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
     if (behindLink) {
@@ -679,11 +465,11 @@ void TestSettings::lockedFileIsKept()
     QVERIFY(::chmod(qPrintable(dir.path(file)), mode_t(mode)) == 0);
     const struct stat before = statOf(dir.path(file));
 
-    const QByteArray result = inChild([asRoot, Group]() -> QByteArray {
+    const QByteArray result = inChild([&store, asRoot, Group]() -> QByteArray {
         if (!asRoot && !becomeOrdinaryUser({ Group }))
             return "no ordinary user";
-        const SaveResult saved = SaveSettings({ 0, true });
-        const Settings held = LoadSettings(dayFirstLocale());
+        const SaveResult saved = store.SaveSettings({ 0, true });
+        const Settings held = store.LoadSettings(dayFirstLocale());
         return outcome(saved) + (saved.refused ? " (refused)" : "") + " | "
             + (held.ShutState == 0 && held.MonthFirst ? "held" : "not held");
     });
@@ -710,8 +496,9 @@ void TestSettings::killedSavesLeaveOldOrNew()
     // own ("config.ini.saving-" and six letters or digits); a kill can leave it behind,
     // holding one of the two files, and a later save removes it.
     WorkDir dir;
+    SettingsStore store;
     const QByteArray a("0\r\n#TRUE#\r\n"), b("1\r\n#FALSE#\r\n");
-    QVERIFY(SaveSettings({ 0, true }));
+    QVERIFY(store.SaveSettings({ 0, true }));
     const QRegularExpression temporaryName(QStringLiteral("^config\\.ini\\.saving-[A-Za-z0-9]{6}$"));
     std::mt19937 rng(7);
     constexpr int Kills = 200;
@@ -721,7 +508,7 @@ void TestSettings::killedSavesLeaveOldOrNew()
         QVERIFY(child >= 0);
         if (child == 0) {
             for (short k = 0;; k ^= 1)
-                SaveSettings({ k, k == 0 });
+                store.SaveSettings({ k, k == 0 });
         }
         ::usleep(100 + rng() % 2000);
         ::kill(child, SIGKILL);
@@ -739,7 +526,7 @@ void TestSettings::killedSavesLeaveOldOrNew()
             ++leftBehind;
         }
     }
-    QVERIFY(SaveSettings({ 2, true }));
+    QVERIFY(store.SaveSettings({ 2, true }));
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
     QCOMPARE(dir.read(), QByteArray("2\r\n#TRUE#\r\n"));
     qInfo("%d kills, %d temporary names left behind", Kills, leftBehind);
@@ -748,17 +535,19 @@ void TestSettings::killedSavesLeaveOldOrNew()
 void TestSettings::twoKalvorisSavingAtOnce()
 {
     // Two programs in one folder, each saving its own settings as fast as it can, while
-    // this one reads the file: every read finds one of the files a save writes, whole,
-    // no save fails, and when both are done no temporary name is left.
+    // this one reads the file: every read finds one of the files a save writes, whole
+    // (never a missing, an empty or a half-written file), no save fails, and when both
+    // are done no temporary name is left.
     WorkDir dir;
-    QVERIFY(SaveSettings({ 0, true }));
+    QVERIFY(SettingsStore().SaveSettings({ 0, true }));
     constexpr int Saves = 400;
     const auto saver = [](short shutState) {
         return [shutState] {
+            SettingsStore store;
             int failed = 0;
             QByteArray reason;
             for (int i = 0; i < Saves; ++i) {
-                const SaveResult result = SaveSettings({ shutState, i % 2 == 0 });
+                const SaveResult result = store.SaveSettings({ shutState, i % 2 == 0 });
                 if (!result.saved) {
                     ++failed;
                     reason = result.reason.toUtf8();
@@ -772,7 +561,7 @@ void TestSettings::twoKalvorisSavingAtOnce()
     QVERIFY(first.pid > 0 && second.pid > 0);
     QSet<QByteArray> seen;
     int reads = 0;
-    QByteArray wrong;
+    QByteArrayList wrong; // every read that found no whole file, as it found it
     const QSet<QByteArray> whole { settingsFileContent({ 0, true }), settingsFileContent({ 1, true }),
         settingsFileContent({ 1, false }), settingsFileContent({ 2, true }), settingsFileContent({ 2, false }) };
     const auto ended = [](pid_t pid) { // without collecting it, which finishChild does
@@ -780,15 +569,21 @@ void TestSettings::twoKalvorisSavingAtOnce()
         return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
     };
     while (!ended(first.pid) || !ended(second.pid)) {
-        const QByteArray content = dir.read();
+        QFile file(dir.path(SettingsFileName));
+        if (!file.open(QIODevice::ReadOnly)) {
+            wrong << "a missing file";
+            continue;
+        }
+        const QByteArray content = file.readAll();
         ++reads;
         if (!whole.contains(content))
-            wrong = content;
+            wrong << (content.isEmpty() ? QByteArray("an empty file") : content.toHex());
         seen.insert(content);
     }
     QCOMPARE(finishChild(first), QByteArray("0 failed "));
     QCOMPARE(finishChild(second), QByteArray("0 failed "));
-    QVERIFY2(wrong.isNull(), wrong.isEmpty() ? "an empty or missing file" : wrong.toHex().constData());
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QString::number(wrong.size()) + QStringLiteral(" wrong reads, the first: ") + wrong.value(0)));
     QCOMPARE(dir.entries(), QStringList { "config.ini" });
     const QByteArray last = dir.read();
     QVERIFY2(last == "1\r\n#FALSE#\r\n" || last == "2\r\n#FALSE#\r\n", last.constData());
@@ -826,8 +621,9 @@ void TestSettings::firstLineByValue()
     QFETCH(QByteArray, line);
     QFETCH(int, shutState);
     WorkDir dir;
+    SettingsStore store;
     dir.write(line + "\r\n#TRUE#\r\n");
-    const Settings s = LoadSettings(dayFirstLocale());
+    const Settings s = store.LoadSettings(dayFirstLocale());
     QCOMPARE(int(s.ShutState), shutState);
     QCOMPARE(s.MonthFirst, true); // the second line is read as ever
 }
@@ -865,6 +661,7 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
     QFETCH(QString, file);
     QFETCH(bool, exists);
     WorkDir dir;
+    SettingsStore store;
     for (const QString &folder : folders)
         QVERIFY(QDir(dir.path()).mkpath(folder));
     if (exists)
@@ -878,7 +675,7 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
     }
     expected.sort();
 
-    const SaveResult result = SaveSettings({ 1, true });
+    const SaveResult result = store.SaveSettings({ 1, true });
     QVERIFY2(result.saved, qPrintable(result.reason));
     QCOMPARE(dir.read(file), QByteArray("1\r\n#TRUE#\r\n"));
     for (const QString &link : links) {
@@ -886,7 +683,7 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
         QCOMPARE(linkText(dir.path(name)), target); // every link stays as it was
     }
     QCOMPARE(tree(dir.path()), expected); // and no second name is left beside the file
-    const Settings back = LoadSettings(dayFirstLocale());
+    const Settings back = store.LoadSettings(dayFirstLocale());
     QCOMPARE(int(back.ShutState), 1);
     QCOMPARE(back.MonthFirst, true);
 }
@@ -911,6 +708,7 @@ void TestSettings::permissionsAreKept()
     QFETCH(bool, behindLink);
     QFETCH(int, expected);
     WorkDir dir;
+    SettingsStore store;
     const mode_t previous = ::umask(mode_t(mask));
     const auto restore = qScopeGuard([previous] { ::umask(previous); });
     const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
@@ -922,7 +720,7 @@ void TestSettings::permissionsAreKept()
         dir.write(OldContent, file);
         QVERIFY(::chmod(qPrintable(dir.path(file)), mode_t(mode)) == 0);
     }
-    QVERIFY(SaveSettings({ 0, true }));
+    QVERIFY(store.SaveSettings({ 0, true }));
     QCOMPARE(dir.read(file), QByteArray("0\r\n#TRUE#\r\n"));
     QCOMPARE(octal(statOf(dir.path(file)).st_mode), octal(mode_t(expected)));
 }
@@ -932,11 +730,12 @@ void TestSettings::ownerIsKept()
     if (::geteuid() != 0)
         QSKIP("giving a file another owner needs root");
     WorkDir dir;
+    SettingsStore store;
     const QString file = dir.path("config.ini");
     dir.write(OldContent);
     QVERIFY(::chown(qPrintable(file), 4321, 4322) == 0);
     QVERIFY(::chmod(qPrintable(file), 0640) == 0);
-    QVERIFY(SaveSettings({ 1, false }));
+    QVERIFY(store.SaveSettings({ 1, false }));
     struct stat st = statOf(file);
     QCOMPARE(st.st_uid, uid_t(4321));
     QCOMPARE(st.st_gid, gid_t(4322));
@@ -947,8 +746,8 @@ void TestSettings::ownerIsKept()
     // the save goes on and keeps what it may.
     QVERIFY(::chmod(qPrintable(file), 0666) == 0);
     QVERIFY(::chmod(qPrintable(dir.path()), 0777) == 0);
-    const QByteArray result = inChild([] {
-        return becomeOrdinaryUser({ 4322 }) ? outcome(SaveSettings({ 2, true })) : QByteArray("no ordinary user");
+    const QByteArray result = inChild([&store] {
+        return becomeOrdinaryUser({ 4322 }) ? outcome(store.SaveSettings({ 2, true })) : QByteArray("no ordinary user");
     });
     QCOMPARE(result, QByteArray("saved"));
     st = statOf(file);
@@ -974,6 +773,7 @@ void TestSettings::directoryTakingNoNewNames()
     QFETCH(int, refusal);
     QFETCH(bool, behindLink);
     WorkDir dir;
+    SettingsStore store;
     const QString file = behindLink ? QStringLiteral("store/kalvori.ini") : QStringLiteral("config.ini");
     const QString folder = behindLink ? dir.path("store") : dir.path();
     if (behindLink) {
@@ -986,7 +786,7 @@ void TestSettings::directoryTakingNoNewNames()
     const struct stat before = statOf(dir.path(file));
     const QStringList names = tree(dir.path());
 
-    bool asOrdinaryUser = true;
+    bool ordinaryUser = true;
     std::function<void()> undo;
     const auto restore = qScopeGuard([&undo] {
         if (undo)
@@ -998,9 +798,11 @@ void TestSettings::directoryTakingNoNewNames()
         undo = [folder] { ::chmod(qPrintable(folder), 0755); };
         break;
     case Immutable:
-        asOrdinaryUser = false; // not even root may add a name
+        ordinaryUser = false; // not even root may add a name
         if (const int error = setImmutable(folder, true))
-            QSKIP(qPrintable("the immutable attribute cannot be set here: " + reasonFor(error)));
+            QSKIP(qPrintable((::geteuid() != 0 ? QStringLiteral("needs root, to make a folder immutable: ")
+                                               : QStringLiteral("the immutable attribute cannot be set here: "))
+                + reasonFor(error)));
         undo = [folder] { setImmutable(folder, false); };
         break;
     case Sticky:
@@ -1010,10 +812,10 @@ void TestSettings::directoryTakingNoNewNames()
         undo = [folder] { ::chmod(qPrintable(folder), 0755); };
         break;
     }
-    const QByteArray result = inChild([asOrdinaryUser] {
-        if (asOrdinaryUser && !becomeOrdinaryUser())
+    const QByteArray result = inChild([&store, ordinaryUser] {
+        if (ordinaryUser && !becomeOrdinaryUser())
             return QByteArray("no ordinary user");
-        return outcome(SaveSettings({ 0, true }));
+        return outcome(store.SaveSettings({ 0, true }));
     });
     QCOMPARE(result, QByteArray("saved"));
     QCOMPARE(dir.read(file), QByteArray("0\r\n#TRUE#\r\n")); // 11 bytes over 12: cut to length
@@ -1027,17 +829,18 @@ void TestSettings::directoryTakingNoNewNames()
 void TestSettings::savesWithoutProc()
 {
     WorkDir dir;
-    const QByteArray result = inChild([]() -> QByteArray {
+    SettingsStore store;
+    const QByteArray result = inChild([&store]() -> QByteArray {
         if (const QByteArray why = ownMounts(); !why.isEmpty())
             return why;
         if (::mount("none", "/proc", "tmpfs", MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=4k") != 0)
             return "skip: /proc cannot be hidden here: " + QByteArray(std::strerror(errno));
         if (::access("/proc/self/fd", F_OK) == 0)
             return "/proc/self/fd is still there";
-        QByteArray log = "new file " + outcome(SaveSettings({ 1, false }));
+        QByteArray log = "new file " + outcome(store.SaveSettings({ 1, false }));
         if (::chmod("config.ini", 0600) != 0)
             return "cannot chmod";
-        log += ", over it " + outcome(SaveSettings({ 0, true }));
+        log += ", over it " + outcome(store.SaveSettings({ 0, true }));
         return log;
     });
     if (result.startsWith("skip: "))
@@ -1056,7 +859,12 @@ void TestSettings::failureReason_data()
                                     << "It is a loop of links, or a chain of links too long to follow.";
     QTest::newRow("link into a missing folder")
         << int(LinkIntoMissingFolder) << "It leads to %1/missing/kalvori.ini, in a folder that does not exist.";
+    // A folder that is there but may not be looked into is no missing folder.
+    QTest::newRow("link into a folder that may not be looked into")
+        << int(LinkIntoUnreadableFolder) << reasonFor(EACCES);
     QTest::newRow("read-only directory, no file") << int(ReadOnlyWithoutFile) << reasonFor(EACCES);
+    // What cannot be read cannot be judged Kalvori's own: it is not replaced.
+    QTest::newRow("a file that may be written but not read") << int(WriteOnlyFile) << reasonFor(EACCES);
     QTest::newRow("full file system") << int(FullFileSystem) << reasonFor(ENOSPC);
     QTest::newRow("another user's link in a sticky directory") << int(StrangersLink) << reasonFor(EACCES);
 }
@@ -1066,6 +874,7 @@ void TestSettings::failureReason()
     QFETCH(int, failing);
     QFETCH(QString, reason);
     WorkDir dir;
+    SettingsStore store;
     std::function<void()> undo;
     const auto restore = qScopeGuard([&undo] {
         if (undo)
@@ -1077,6 +886,18 @@ void TestSettings::failureReason()
         break;
     case LinkIntoMissingFolder:
         QVERIFY(::symlink("missing/kalvori.ini", "config.ini") == 0);
+        break;
+    case LinkIntoUnreadableFolder:
+        QVERIFY(QDir(dir.path()).mkdir("locked"));
+        dir.write(OldContent, QStringLiteral("locked/kalvori.ini"));
+        QVERIFY(::symlink("locked/kalvori.ini", "config.ini") == 0);
+        QVERIFY(::chmod(qPrintable(dir.path("locked")), 0) == 0);
+        undo = [&dir] { ::chmod(qPrintable(dir.path("locked")), 0755); };
+        break;
+    case WriteOnlyFile:
+        dir.write(OldContent);
+        QVERIFY(::chmod(qPrintable(dir.path("config.ini")), 0222) == 0);
+        QVERIFY(::chmod(qPrintable(dir.path()), 0777) == 0); // it could be replaced, were it Kalvori's
         break;
     case ReadOnlyWithoutFile:
         QVERIFY(::chmod(qPrintable(dir.path()), 0555) == 0);
@@ -1100,8 +921,10 @@ void TestSettings::failureReason()
     }
     const QStringList names = tree(dir.path());
 
-    const QByteArray result = inChild([failing, &dir]() -> QByteArray {
-        if (failing == ReadOnlyWithoutFile && !becomeOrdinaryUser())
+    const QByteArray result = inChild([&store, failing, &dir]() -> QByteArray {
+        const bool ordinaryUser
+            = failing == ReadOnlyWithoutFile || failing == WriteOnlyFile || failing == LinkIntoUnreadableFolder;
+        if (ordinaryUser && !becomeOrdinaryUser())
             return "no ordinary user";
         if (failing == FullFileSystem) {
             // A small file system of the child's own, holding the old file and full to the brim.
@@ -1119,7 +942,7 @@ void TestSettings::failureReason()
             while (::write(filler, block.constData(), size_t(block.size())) > 0) { }
             ::close(filler);
         }
-        const SaveResult saved = SaveSettings({ 1, true });
+        const SaveResult saved = store.SaveSettings({ 1, true });
         QByteArray report = saved.saved ? QByteArray("saved") : saved.reason.toLocal8Bit();
         if (failing == FullFileSystem) {
             QFile old(QStringLiteral("config.ini"));
@@ -1139,6 +962,12 @@ void TestSettings::failureReason()
     }
     if (failing == StrangersLink)
         QCOMPARE(dir.read(QStringLiteral("store/kalvori.ini")), OldContent);
+    if (failing == WriteOnlyFile) {
+        ::chmod(qPrintable(dir.path("config.ini")), 0644);
+        QCOMPARE(dir.read(), OldContent);
+    }
+    if (undo)
+        std::exchange(undo, nullptr)(); // to list what is in a locked folder
     QCOMPARE(tree(dir.path()), names); // nothing left behind
 }
 
@@ -1146,12 +975,13 @@ void TestSettings::removedWorkingFolder()
 {
     // The folder Kalvori runs in is removed while it runs: the reason says so, by its path.
     WorkDir dir;
+    SettingsStore store;
     QVERIFY(QDir(dir.path()).mkdir("gone"));
     const QString gone = dir.path("gone");
-    const QByteArray result = inChild([gone] {
+    const QByteArray result = inChild([&store, gone] {
         if (::chdir(qPrintable(gone)) != 0 || ::rmdir(qPrintable(gone)) != 0)
             return QByteArray("cannot remove the folder");
-        return outcome(SaveSettings({ 1, true })) + " | " + settingsFilePath().toUtf8();
+        return outcome(store.SaveSettings({ 1, true })) + " | " + store.filePath().toUtf8();
     });
     QCOMPARE(
         result, "not saved: The folder " + gone.toUtf8() + " no longer exists. | " + gone.toUtf8() + "/config.ini");
@@ -1160,23 +990,24 @@ void TestSettings::removedWorkingFolder()
 void TestSettings::unsavedSettingsHoldForTheRun()
 {
     WorkDir dir;
+    SettingsStore store;
     QVERIFY(QDir(dir.path()).mkdir("config.ini")); // no file can take its place
     for (const Settings &chosen : { Settings { 1, true }, Settings { 2, false } }) {
-        QVERIFY(!SaveSettings(chosen));
-        const Settings back = LoadSettings(dayFirstLocale());
+        QVERIFY(!store.SaveSettings(chosen));
+        const Settings back = store.LoadSettings(dayFirstLocale());
         QCOMPARE(back.ShutState, chosen.ShutState);
         QCOMPARE(back.MonthFirst, chosen.MonthFirst);
     }
     {
         WorkDir other; // another working directory, another file: read as it is
-        const Settings s = LoadSettings(monthFirstLocale());
+        const Settings s = store.LoadSettings(monthFirstLocale());
         QCOMPARE(int(s.ShutState), 0);
         QCOMPARE(s.MonthFirst, true);
     }
     QVERIFY(QDir(dir.path()).rmdir("config.ini"));
-    QVERIFY(SaveSettings({ 0, true }));
+    QVERIFY(store.SaveSettings({ 0, true }));
     dir.write("1\r\n#FALSE#\r\n"); // edited by hand: once a save succeeds, the file counts again
-    const Settings s = LoadSettings(monthFirstLocale());
+    const Settings s = store.LoadSettings(monthFirstLocale());
     QCOMPARE(int(s.ShutState), 1);
     QCOMPARE(s.MonthFirst, false);
 }

@@ -6,10 +6,9 @@
 // gives the second date, forward and backward alike.
 
 #include "civil.h"
-#include "settings/settings.h"
-#include "tools/howmuch.h"
+#include "settings/datestyle.h"
+#include "tools/captions.h"
 #include "tools/span.h"
-#include "tools/whenwillitbeform.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -4,8 +4,8 @@
 // The When Will It Be window.
 
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/whenwillitbeform.h"
+#include "windowharness.h"
 
 #include <QtTest>
 
@@ -42,8 +42,8 @@ private slots:
 
 void TestWhenWillItBe::layout()
 {
-    Harness h;
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WindowHarness h;
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     QCOMPARE(w->windowTitle(), QStringLiteral("When Will It Be"));
     QCOMPARE(w->size(), QSize(313, 115));
     QCOMPARE(w->Text1[1]->geometry(), QRect(8, 8, 111, 18)); // the date, on the left
@@ -95,9 +95,9 @@ void TestWhenWillItBe::results()
     QFETCH(QString, unit);
     QFETCH(QString, count);
     QFETCH(QString, expected);
-    Harness h;
+    WindowHarness h;
     h.dir.write(stored);
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Text1[1]->setText(date);
     w->Text1[0]->setText(count);
     OptionButton *option = unitOption(w, unit);
@@ -141,9 +141,9 @@ void TestWhenWillItBe::load()
     QFETCH(QString, date);
     QFETCH(QString, sol);
     QFETCH(QString, info);
-    Harness h(qPrintable(today + " 12:00:00"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
+    WindowHarness h(qPrintable(today + " 12:00:00"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
     h.dir.write(stored);
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     QCOMPARE(w->Text1[1]->text(), date);
     QCOMPARE(w->Text1[0]->text(), QStringLiteral("100"));
     QVERIFY(w->OptionD->Value());
@@ -162,8 +162,8 @@ void TestWhenWillItBe::load()
 
 void TestWhenWillItBe::okWithNoUnitKeepsTheCaption()
 {
-    Harness h;
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WindowHarness h;
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Option0->setValue(true); // clears the four units
     w->Text1[0]->setText(QStringLiteral("5"));
     w->OKButton->click();
@@ -180,7 +180,7 @@ void TestWhenWillItBe::enterInEitherBox_data()
 void TestWhenWillItBe::enterInEitherBox()
 {
     QFETCH(EnterKey, key);
-    Harness h;
+    WindowHarness h;
     WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
     w->OptionW->click();
     w->Text1[0]->setFocus();
@@ -220,9 +220,9 @@ void TestWhenWillItBe::countsAsTheLocaleWritesThem()
     QFETCH(QString, count);
     QFETCH(QString, unit);
     QFETCH(QString, sol);
-    Harness h("1999-12-12 10:30:15", dateLocaleOf(QLocale(locale)));
+    WindowHarness h("1999-12-12 10:30:15", dateLocaleOf(QLocale(locale)));
     h.dir.write(European);
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Text1[0]->setText(count);
     unitOption(w, unit)->click();
     QCOMPARE(w->Sol->text(), sol);
@@ -230,7 +230,7 @@ void TestWhenWillItBe::countsAsTheLocaleWritesThem()
 
 void TestWhenWillItBe::focusAndSelection()
 {
-    Harness h;
+    WindowHarness h;
     WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1[1]);
     QCOMPARE(w->Text1[1]->selectedText(), QStringLiteral("12/12/1999"));
@@ -276,8 +276,8 @@ void TestWhenWillItBe::badInput()
     QFETCH(QString, date);
     QFETCH(QString, unit);
     QFETCH(QString, sol);
-    Harness h;
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WindowHarness h;
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Text1[0]->setText(count);
     w->Text1[1]->setText(date);
     unitOption(w, unit)->click();
@@ -292,14 +292,14 @@ void TestWhenWillItBe::badInput()
 
 void TestWhenWillItBe::shownAgainKeepsEverything()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write(American);
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Text1[0]->setText(QStringLiteral("3"));
     w->OptionM->click();
     QCOMPARE(w->Sol->text(), QStringLiteral("03/12/2000"));
     h.dir.write(European);
-    QCOMPARE(h.runtime.show<WhenWillItBeForm>(), w);
+    QCOMPARE(h.show<WhenWillItBeForm>(), w);
     QCOMPARE(w->Text1[0]->text(), QStringLiteral("3"));
     QVERIFY(w->OptionM->Value());
     QCOMPARE(w->Sol->text(), QStringLiteral("03/12/2000"));
@@ -310,9 +310,9 @@ void TestWhenWillItBe::shownAgainKeepsEverything()
 
 void TestWhenWillItBe::closeReturnsToTheMainWindow()
 {
-    Harness h;
-    h.runtime.nameMainForm<Form1>();
-    WhenWillItBeForm *w = h.runtime.show<WhenWillItBeForm>();
+    WindowHarness h;
+    h.nameMain<Form1>();
+    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());
     QVERIFY(!h.runtime.loaded<WhenWillItBeForm>());

@@ -4,8 +4,8 @@
 // The Which Day window.
 
 #include "app/form1.h"
-#include "harness.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QtTest>
 
@@ -29,7 +29,7 @@ private slots:
 
 void TestWhichDay::layout()
 {
-    Harness h;
+    WindowHarness h;
     WhichDayForm *w = h.showActive<WhichDayForm>();
     QCOMPARE(w->windowTitle(), QStringLiteral("WhichDay"));
     QCOMPARE(w->size(), QSize(264, 92));
@@ -80,9 +80,9 @@ void TestWhichDay::dayNames()
 {
     QFETCH(QString, text);
     QFETCH(QString, day);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    WhichDayForm *w = h.show<WhichDayForm>();
     w->Text1->setText(text);
     w->OKButton->click();
     QCOMPARE(w->Sol->text(), day);
@@ -122,9 +122,9 @@ void TestWhichDay::load()
     QFETCH(QString, info);
     QFETCH(QString, text);
     QFETCH(QString, day);
-    Harness h(qPrintable(today + " 18:45:00"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
+    WindowHarness h(qPrintable(today + " 18:45:00"), dayFirstSystem ? dayFirstLocale() : monthFirstLocale());
     h.dir.write(stored);
-    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    WhichDayForm *w = h.show<WhichDayForm>();
     QCOMPARE(w->InfoLabel->text(), info);
     QCOMPARE(w->Text1->text(), text);
     QCOMPARE(w->Sol->text(), day);
@@ -137,9 +137,9 @@ void TestWhichDay::load()
 
 void TestWhichDay::typedDateReadInTheWindowsOrder()
 {
-    Harness h("1998-12-21", dayFirstLocale());
+    WindowHarness h("1998-12-21", dayFirstLocale());
     h.dir.write("0\r\n#TRUE#\r\n");
-    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    WhichDayForm *w = h.show<WhichDayForm>();
     w->Text1->setText(QStringLiteral("04/07/1998"));
     w->OKButton->click();
     QCOMPARE(w->Sol->text(), QStringLiteral("Tuesday")); // 7 April, as the window writes it
@@ -155,7 +155,7 @@ void TestWhichDay::enterRunsOkAndSelectsTheText_data()
 void TestWhichDay::enterRunsOkAndSelectsTheText()
 {
     QFETCH(EnterKey, key);
-    Harness h;
+    WindowHarness h;
     WhichDayForm *w = h.showActive<WhichDayForm>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1);
     QTest::keyClicks(w->Text1, QStringLiteral("01/01/2000xyz")); // typed over the selection
@@ -185,7 +185,7 @@ void TestWhichDay::refusedTexts_data()
 void TestWhichDay::refusedTexts()
 {
     QFETCH(QString, text);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     WhichDayForm *w = h.showActive<WhichDayForm>();
     const QString info = w->InfoLabel->text();
@@ -203,14 +203,14 @@ void TestWhichDay::refusedTexts()
 
 void TestWhichDay::shownAgainKeepsItsTexts()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
-    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    WhichDayForm *w = h.show<WhichDayForm>();
     w->Text1->setText(QStringLiteral("01/01/2000"));
     w->OKButton->click();
     h.dir.write("0\r\n#FALSE#\r\n");
     h.clock.set(at("2001-06-01"));
-    QCOMPARE(h.runtime.show<WhichDayForm>(), w);
+    QCOMPARE(h.show<WhichDayForm>(), w);
     QCOMPARE(w->Text1->text(), QStringLiteral("01/01/2000"));
     QCOMPARE(w->Sol->text(), QStringLiteral("Saturday"));
     QCOMPARE(w->InfoLabel->text(), QStringLiteral("American Style mm/dd/yyyy"));
@@ -218,9 +218,9 @@ void TestWhichDay::shownAgainKeepsItsTexts()
 
 void TestWhichDay::closeReturnsToTheMainWindow()
 {
-    Harness h;
-    h.runtime.nameMainForm<Form1>();
-    WhichDayForm *w = h.runtime.show<WhichDayForm>();
+    WindowHarness h;
+    h.nameMain<Form1>();
+    WhichDayForm *w = h.show<WhichDayForm>();
     w->CloseButton->click();
     QVERIFY(h.runtime.loaded<Form1>());
     QVERIFY(!h.runtime.loaded<WhichDayForm>());

@@ -5,9 +5,9 @@
 // middle button pastes into a date box is stripped like any paste, and a result selected
 // with the mouse stays the primary selection while the user goes on in the boxes.
 
-#include "harness.h"
 #include "tools/howmuch.h"
 #include "tools/whichdayform.h"
+#include "windowharness.h"
 
 #include <QClipboard>
 #include <QtTest>
@@ -50,7 +50,7 @@ void TestX11Selection::middleClickPasteIsStripped()
 {
     QFETCH(bool, focused);
     QFETCH(QString, selection);
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     WhichDayForm *w = h.showActive<WhichDayForm>();
     w->Text1->clear();
@@ -63,7 +63,7 @@ void TestX11Selection::middleClickPasteIsStripped()
 
 void TestX11Selection::aSelectedResultStaysThePrimarySelection()
 {
-    Harness h;
+    WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     HowMuch *w = h.showActive<HowMuch>();
     QTRY_COMPARE(QApplication::focusWidget(), w->Text1[0]);

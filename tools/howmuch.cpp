@@ -3,42 +3,10 @@
 
 #include "howmuch.h"
 
-#include "span.h"
 #include "toolcontrols.h"
 
-QString howMuchCaption(
-    Breakdown breakdown, const QString &first, const QString &second, DateOrder order, const DateLocale &locale)
-{
-    const auto a = TextToDate(first.toStdString(), order, locale);
-    if (!a)
-        return QStringLiteral("First date: not a date");
-    const auto b = TextToDate(second.toStdString(), order, locale);
-    if (!b)
-        return QStringLiteral("Second date: not a date");
-
-    const Span s = spanBetween(*a, *b);
-    // Division truncates towards zero, so each part has the sign of the span's direction.
-    const auto weeksAndDays = [](std::int64_t days) {
-        return numberText(days / 7) + QLatin1String(" weeks") + QLatin1String(" and ") + numberText(days % 7)
-            + QLatin1String(" days left");
-    };
-    switch (breakdown) {
-    case Breakdown::DayCount:
-        return numberText(s.days) + QLatin1String(" days");
-    case Breakdown::Days:
-        return numberText(s.days) + QLatin1String(" days left");
-    case Breakdown::Weeks:
-        return weeksAndDays(s.days);
-    case Breakdown::Months:
-        return numberText(s.months) + QLatin1String(" months ") + weeksAndDays(s.restDays);
-    case Breakdown::Years:
-        return numberText(s.months / 12) + QLatin1String(" years ") + numberText(s.months % 12)
-            + QLatin1String(" months ") + weeksAndDays(s.restDays);
-    }
-    return {};
-}
-
-HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left"), 4680, 1800, Border::FixedSingle)
+HowMuch::HowMuch(Runtime &runtime, const SettingsStore &store)
+    : Form(runtime, QStringLiteral("How Much Left"), 4680, 1800, Border::FixedSingle), store_(store)
 {
     setFont(verdana(6.75));
 
@@ -80,15 +48,15 @@ HowMuch::HowMuch(Runtime &runtime) : Form(runtime, QStringLiteral("How Much Left
 
 void HowMuch::Form_Load()
 {
-    dateStyle_ = loadDateStyle(*this, Option0, InfoLabel, Text1[0], QStringLiteral("Type the first date as "));
-    Text1[1]->setToolTip(dateBoxTip(QStringLiteral("Type the second date as "), dateStyle_, runtime().locale()));
+    dateStyle_ = loadDateStyle(*this, store_, Option0, InfoLabel, Text1[0], DateBox::FirstDate);
+    Text1[1]->setToolTip(dateBoxTip(DateBox::SecondDate, dateStyle_, runtime().locale()));
     Text1[1]->setText(QStringLiteral("01/01/2000"));
     OptionD->setValue(true); // runs OptionD_Click
     // What OptionD_Click wrote is replaced: after loading the caption ends in " days",
     // without " left".
     showBreakdown(Breakdown::DayCount);
     if (!today(runtime().clock()))
-        Sol->setCaption(OutOfRange);
+        Sol->setCaption(outOfRangeCaption());
 }
 
 void HowMuch::showBreakdown(Breakdown breakdown)

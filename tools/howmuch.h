@@ -8,28 +8,19 @@
 // The breakdown is picked with four options; each pick, a click on the picked option
 // again, and OK (or Enter) compute it afresh from what the two boxes hold.
 
-#include "settings/settings.h"
+#include "captions.h"
 #include "platform/forms.h"
+#include "settings/datestyle.h"
 
 #include <array>
 
-enum class Breakdown {
-    DayCount, // "20 days": the plain count the window shows once loaded
-    Days,     // "20 days left"
-    Weeks,    // "2 weeks and 6 days left"
-    Months,   // "0 months 2 weeks and 6 days left"
-    Years,    // "0 years 0 months 2 weeks and 6 days left"
-};
-
-// The caption for two typed dates: "2 weeks and 6 days left", or which box is not a date.
-QString howMuchCaption(
-    Breakdown breakdown, const QString &first, const QString &second, DateOrder order, const DateLocale &locale);
+class SettingsStore;
 
 class HowMuch : public Form
 {
     Q_OBJECT
 public:
-    explicit HowMuch(Runtime &runtime);
+    HowMuch(Runtime &runtime, const SettingsStore &store);
 
     void Form_Load() override;
 
@@ -55,6 +46,7 @@ private:
 
     void showBreakdown(Breakdown breakdown);
 
+    const SettingsStore &store_;
     // Resolved at load; the boxes are read in its order of day and month.
     DateStyle dateStyle_;
 };

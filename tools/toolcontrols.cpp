@@ -3,6 +3,8 @@
 
 #include "toolcontrols.h"
 
+#include "settings/store.h"
+
 TextBox *addEntryBox(Form *form, const char *name, int left, int top, const QString &accessibleName)
 {
     auto *box = place(new TextBox(form), name, left, top, 1665, 270);
@@ -34,34 +36,18 @@ OptionButton *addHiddenOption(Form *form, const char *name, const QString &capti
     return option;
 }
 
-QString dateBoxTip(const QString &lead, const DateStyle &style, const DateLocale &locale)
-{
-    // A date whose first field has three or four digits is read year, month, day, in
-    // either style.
-    const QString separator = QString::fromStdString(locale.dateSeparator);
-    return lead + style.writtenForm(locale) + QLatin1String(" or ")
-        + QStringList { QStringLiteral("yyyy"), QStringLiteral("mm"), QStringLiteral("dd") }.join(separator);
-}
-
-DateStyle loadDateStyle(Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead)
+DateStyle loadDateStyle(
+    Form &form, const SettingsStore &store, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, DateBox box)
 {
     const Runtime &runtime = form.runtime();
-    const Settings stored = LoadSettings(runtime.locale());
+    const Settings stored = store.LoadSettings(runtime.locale());
     comparand->setValue(true); // it has no handler; Which Day's holds true already
     const DateStyle style = ResolveDateStyle(stored.MonthFirst, comparand->Value());
     infoLabel->setCaption(style.name());
-    dateBox->setToolTip(dateBoxTip(tipLead, style, runtime.locale()));
+    dateBox->setToolTip(dateBoxTip(box, style, runtime.locale()));
     if (const auto date = today(runtime.clock()))
         dateBox->setText(style.write(*date, runtime.locale()));
     else
         dateBox->clear(); // never a date of another year than the clock's
     return style;
-}
-
-std::optional<CivilTime> today(const Clock &clock)
-{
-    const CivilTime date = rtcGetDateVar(clock);
-    if (!inSupportedRange(date))
-        return std::nullopt;
-    return date;
 }

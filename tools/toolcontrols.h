@@ -6,10 +6,11 @@
 // into, the red label that shows the result, the hidden option that holds the value the
 // stored date style is compared with, and the first steps of their loads.
 
-#include "settings/settings.h"
+#include "captions.h"
 #include "platform/forms.h"
+#include "settings/datestyle.h"
 
-#include <optional>
+class SettingsStore;
 
 // A borderless box of 1665 x 270 twips for at most 10 characters, in Verdana 12 pt bold,
 // black on light grey. accessibleName says what it holds ("Date", "Count").
@@ -21,21 +22,9 @@ Label *addResultLabel(Form *form, int left, int top, int width, qreal pointSize)
 // An option of the window's group that is never shown and never takes the focus.
 OptionButton *addHiddenOption(Form *form, const char *name, const QString &caption, int top, int width, bool selected);
 
-// Today's date, or nothing when the system clock is outside the years 100 to 9999, which
-// dates are written and calculated in.
-std::optional<CivilTime> today(const Clock &clock);
-
-// What a calculator shows when it has no today to start from, as for a typed date
-// outside those years.
-inline const QString OutOfRange = QStringLiteral("Out of range");
-
-// The tooltip of a date box: lead, then the forms a date is typed in, the style's and
-// year first ("Type a date as " gives "Type a date as dd.mm.yyyy or yyyy.mm.dd").
-QString dateBoxTip(const QString &lead, const DateStyle &style, const DateLocale &locale);
-
 // The first steps of a calculator's load: the stored date style, compared with
 // comparand's value (set to true first), named in infoLabel; then today's date written
-// in that style into dateBox (left empty when there is no today), whose tooltip is
-// dateBoxTip(tipLead, ...).
+// in that style into dateBox (left empty when there is no today), whose tooltip names
+// what it holds as box does.
 DateStyle loadDateStyle(
-    Form &form, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, const QString &tipLead);
+    Form &form, const SettingsStore &store, OptionButton *comparand, Label *infoLabel, TextBox *dateBox, DateBox box);

@@ -3,26 +3,11 @@
 
 #include "whenwillitbeform.h"
 
+#include "captions.h"
 #include "toolcontrols.h"
 
-QString movedDateCaption(
-    Interval unit, const QString &count, const QString &date, const DateStyle &style, const DateLocale &locale)
-{
-    // The count is read before the date.
-    const auto n = TextToNumber(count.toStdString(), locale);
-    if (!n)
-        return QStringLiteral("Not a number");
-    const auto start = TextToDate(date.toStdString(), style.order(), locale);
-    if (!start)
-        return QStringLiteral("Not a date");
-    const auto moved = rtcDateAdd(unit, *n, *start);
-    if (!moved)
-        return OutOfRange;
-    return style.write(*moved, locale);
-}
-
-WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
-    : Form(runtime, QStringLiteral("When Will It Be"), 4695, 1725, Border::FixedSingle)
+WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime, const SettingsStore &store)
+    : Form(runtime, QStringLiteral("When Will It Be"), 4695, 1725, Border::FixedSingle), store_(store)
 {
     setFont(verdana(8.25));
 
@@ -40,7 +25,7 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
     Text1[0] = addEntryBox(this, "Text1_0", 1920, 120, QStringLiteral("Count"));
     Text1[1] = addEntryBox(this, "Text1_1", 120, 120, QStringLiteral("Date"));
     Text1[0]->setText(QStringLiteral("100"));
-    Text1[0]->setToolTip(QStringLiteral("Type a number, negative to go back"));
+    Text1[0]->setToolTip(countBoxTip());
 
     // Below the client area, out of sight and out of the keyboard's reach: it holds the
     // group's selection while the window loads and the value the style is compared with.
@@ -66,12 +51,12 @@ WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime)
 
 void WhenWillItBeForm::Form_Load()
 {
-    dateStyle_ = loadDateStyle(*this, Option0, InfoLabel, Text1[1], QStringLiteral("Type a date as "));
+    dateStyle_ = loadDateStyle(*this, store_, Option0, InfoLabel, Text1[1], DateBox::Date);
     Text1[0]->setText(QStringLiteral("100"));
     OptionD->setValue(true); // runs OptionD_Click
     ShowMovedDate(Interval::Day);
     if (!today(runtime().clock()))
-        Sol->setCaption(OutOfRange);
+        Sol->setCaption(outOfRangeCaption());
 }
 
 void WhenWillItBeForm::ShowMovedDate(Interval unit)

@@ -9,21 +9,18 @@
 // unit picked. A negative count goes back in time. The result is written in the stored
 // date style, which the window keeps from its load for as long as it stays open.
 
-#include "settings/settings.h"
 #include "platform/forms.h"
+#include "settings/datestyle.h"
 
 #include <array>
 
-// The caption for a typed count and date moved by unit: the moved date in the style's
-// pattern, or "Not a number", "Not a date" or "Out of range".
-QString movedDateCaption(
-    Interval unit, const QString &count, const QString &date, const DateStyle &style, const DateLocale &locale);
+class SettingsStore;
 
 class WhenWillItBeForm : public Form
 {
     Q_OBJECT
 public:
-    explicit WhenWillItBeForm(Runtime &runtime);
+    WhenWillItBeForm(Runtime &runtime, const SettingsStore &store);
 
     void Form_Load() override;
 
@@ -51,5 +48,6 @@ private:
 
     void ShowMovedDate(Interval unit);
 
+    const SettingsStore &store_;
     DateStyle dateStyle_;
 };

@@ -3,21 +3,11 @@
 
 #include "whichdayform.h"
 
+#include "captions.h"
 #include "toolcontrols.h"
 
-const std::array<const char *, 8> DayNames { "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-    "Saturday" };
-
-QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &locale)
-{
-    const auto date = TextToDate(text.toStdString(), order, locale);
-    if (!date)
-        return QStringLiteral("Not a date");
-    return QString::fromLatin1(DayNames[std::size_t(rtcGetDayOfWeek(*date, FirstDayOfWeekSunday))]);
-}
-
-WhichDayForm::WhichDayForm(Runtime &runtime)
-    : Form(runtime, QStringLiteral("WhichDay"), 3960, 1380, Border::FixedSingle)
+WhichDayForm::WhichDayForm(Runtime &runtime, const SettingsStore &store)
+    : Form(runtime, QStringLiteral("WhichDay"), 3960, 1380, Border::FixedSingle), store_(store)
 {
     setFont(verdana(8.25));
 
@@ -48,10 +38,10 @@ WhichDayForm::WhichDayForm(Runtime &runtime)
 
 void WhichDayForm::Form_Load()
 {
-    dateStyle_ = loadDateStyle(*this, Option1, InfoLabel, Text1, QStringLiteral("Type a date as "));
+    dateStyle_ = loadDateStyle(*this, store_, Option1, InfoLabel, Text1, DateBox::Date);
     // The day shown comes from the text just written, read back like any typed text.
-    Sol->setCaption(
-        today(runtime().clock()) ? whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale()) : OutOfRange);
+    Sol->setCaption(today(runtime().clock()) ? whichDayCaption(Text1->text(), dateStyle_.order(), runtime().locale())
+                                             : outOfRangeCaption());
 }
 
 void WhichDayForm::OKButton_Click()

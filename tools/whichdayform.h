@@ -8,22 +8,16 @@
 // OK (or Enter) names the day of whatever the box then holds, and selects the whole text
 // so the next date can be typed straight over it.
 
-#include "settings/settings.h"
 #include "platform/forms.h"
+#include "settings/datestyle.h"
 
-#include <array>
-
-// Day names by rtcGetDayOfWeek's number, Sunday first; entry 0 is never shown.
-extern const std::array<const char *, 8> DayNames;
-
-// The caption for a typed text: its day name, or "Not a date".
-QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &locale);
+class SettingsStore;
 
 class WhichDayForm : public Form
 {
     Q_OBJECT
 public:
-    explicit WhichDayForm(Runtime &runtime);
+    WhichDayForm(Runtime &runtime, const SettingsStore &store);
 
     void Form_Load() override;
 
@@ -40,6 +34,7 @@ private:
     void Text1_GotFocus();
     void CloseButton_Click();
 
+    const SettingsStore &store_;
     // Resolved at load. It fixes how the date at opening is written, and so the order in
     // which every date in the box is read.
     DateStyle dateStyle_;
