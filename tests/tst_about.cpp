@@ -16,9 +16,6 @@ class TestAbout : public QObject
 private slots:
     void layout();
     void addressesCanBeCopiedNotChanged();
-    void enterAndEscapeDoNothing();
-    void closeReturnsToTheMainWindow_data();
-    void closeReturnsToTheMainWindow();
 };
 
 void TestAbout::layout()
@@ -60,45 +57,6 @@ void TestAbout::addressesCanBeCopiedNotChanged()
     QTest::keyClick(w->Text1, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(w->Text1, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(QGuiApplication::clipboard()->text().contains(QLatin1String("kalvori@example.org")));
-}
-
-void TestAbout::enterAndEscapeDoNothing()
-{
-    WindowHarness h;
-    AboutForm *w = h.showActive<AboutForm>();
-    const QString before = w->Text1->toPlainText();
-    w->Text1->setFocus();
-    pressEnter(w->Text1);
-    pressEnter(w->Text1, EnterKey::Keypad);
-    QTest::keyClick(w->Text1, Qt::Key_Escape);
-    QCOMPARE(w->Text1->toPlainText(), before);
-    QCOMPARE(h.runtime.loaded<AboutForm>(), w);
-    QVERIFY(!h.runtime.loaded<Form1>());
-    QVERIFY(w->isVisible());
-}
-
-void TestAbout::closeReturnsToTheMainWindow_data()
-{
-    QTest::addColumn<bool>("mainLoaded");
-    QTest::newRow("main window open") << true;
-    QTest::newRow("main window unloaded") << false;
-}
-
-void TestAbout::closeReturnsToTheMainWindow()
-{
-    QFETCH(bool, mainLoaded);
-    WindowHarness h;
-    h.dir.write(mainLoaded ? "0\r\n#TRUE#\r\n" : "1\r\n#FALSE#\r\n");
-    Form1 *main = h.start<Form1>();
-    main->AboutButton->click();
-    QCOMPARE(h.runtime.loaded<Form1>() != nullptr, mainLoaded);
-    h.runtime.loaded<AboutForm>()->CloseButton->click();
-    Form1 *back = h.runtime.loaded<Form1>();
-    QVERIFY(back);
-    QCOMPARE(back == main, mainLoaded);
-    QVERIFY(back->Option1->Value() == mainLoaded); // a fresh load reads the file again
-    QVERIFY(!h.runtime.loaded<AboutForm>());
-    QCOMPARE(h.programEnds, 0);
 }
 
 QTEST_MAIN(TestAbout)

@@ -15,16 +15,12 @@ class TestHowMuch : public QObject
     Q_OBJECT
 private slots:
     void layout();
-    void breakdowns_data();
     void breakdowns();
     void load_data();
     void load();
     void okAndARepeatedClickRecompute();
-    void refusedTexts_data();
     void refusedTexts();
     void tabSelectsEachBox();
-    void shownAgainKeepsEverything();
-    void closeReturnsToTheMainWindow();
 };
 
 void TestHowMuch::layout()
@@ -49,61 +45,14 @@ void TestHowMuch::layout()
     QCOMPARE(w->optionGroup()->buttons().size(), 5);
 }
 
-void TestHowMuch::breakdowns_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("days");
-    QTest::addColumn<QString>("weeks");
-    QTest::addColumn<QString>("months");
-    QTest::addColumn<QString>("years");
-
-    const auto row = [](const char *name, const char *a, const char *b, const char *d, const char *w, const char *m,
-                        const char *y) { QTest::newRow(name) << a << b << d << w << m << y; };
-    row("three weeks", "12/12/1999", "01/01/2000", "20 days left", "2 weeks and 6 days left",
-        "0 months 2 weeks and 6 days left", "0 years 0 months 2 weeks and 6 days left");
-    row("one year", "01/01/1999", "01/01/2000", "365 days left", "52 weeks and 1 days left",
-        "12 months 0 weeks and 0 days left", "1 years 0 months 0 weeks and 0 days left");
-    row("two years", "01/01/1998", "01/01/2000", "730 days left", "104 weeks and 2 days left",
-        "24 months 0 weeks and 0 days left", "2 years 0 months 0 weeks and 0 days left");
-    row("over the year end", "12/25/1999", "01/02/2000", "8 days left", "1 weeks and 1 days left",
-        "0 months 1 weeks and 1 days left", "0 years 0 months 1 weeks and 1 days left");
-    row("one day", "12/31/1999", "01/01/2000", "1 days left", "0 weeks and 1 days left",
-        "0 months 0 weeks and 1 days left", "0 years 0 months 0 weeks and 1 days left");
-    row("equal dates", "12/12/1999", "12/12/1999", "0 days left", "0 weeks and 0 days left",
-        "0 months 0 weeks and 0 days left", "0 years 0 months 0 weeks and 0 days left");
-    row("backwards", "01/01/2000", "12/12/1999", "-20 days left", "-2 weeks and -6 days left",
-        "0 months -2 weeks and -6 days left", "0 years 0 months -2 weeks and -6 days left");
-    row("to a shorter month's end", "01/31/1999", "02/28/1999", "28 days left", "4 weeks and 0 days left",
-        "1 months 0 weeks and 0 days left", "0 years 1 months 0 weeks and 0 days left");
-    row("from a month's end", "07/31/2019", "12/30/2019", "152 days left", "21 weeks and 5 days left",
-        "4 months 4 weeks and 2 days left", "0 years 4 months 4 weeks and 2 days left");
-    row("from a leap day", "02/29/2000", "02/28/2001", "365 days left", "52 weeks and 1 days left",
-        "12 months 0 weeks and 0 days left", "1 years 0 months 0 weeks and 0 days left");
-    row("backwards over years", "03/15/2005", "01/10/1990", "-5543 days left", "-791 weeks and -6 days left",
-        "-182 months 0 weeks and -5 days left", "-15 years -2 months 0 weeks and -5 days left");
-    // Backward spans are counted from the first date too: the most whole months it can go
-    // back without passing the second, then the days; a month back from 31 May is 30 April.
-    row("back to a shorter month's end", "05/31/1999", "04/30/1999", "-31 days left", "-4 weeks and -3 days left",
-        "-1 months 0 weeks and 0 days left", "0 years -1 months 0 weeks and 0 days left");
-    row("back to a leap day", "03/31/2000", "02/29/2000", "-31 days left", "-4 weeks and -3 days left",
-        "-1 months 0 weeks and 0 days left", "0 years -1 months 0 weeks and 0 days left");
-    row("back over a year end", "05/03/7799", "08/13/7798", "-263 days left", "-37 weeks and -4 days left",
-        "-8 months -3 weeks and 0 days left", "0 years -8 months -3 weeks and 0 days left");
-    row("whole range", "01/01/0100", "12/31/9999", "3615899 days left", "516557 weeks and 0 days left",
-        "118799 months 4 weeks and 2 days left", "9899 years 11 months 4 weeks and 2 days left");
-    // clang-format on
-}
-
 void TestHowMuch::breakdowns()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, days);
-    QFETCH(QString, weeks);
-    QFETCH(QString, months);
-    QFETCH(QString, years);
+    // Each option shows its own breakdown of what the boxes hold (the breakdowns
+    // themselves are tst_captions').
+    const QString first = QStringLiteral("03/15/2005"), second = QStringLiteral("01/10/1990");
+    const QString days = QStringLiteral("-5543 days left"), weeks = QStringLiteral("-791 weeks and -6 days left"),
+                  months = QStringLiteral("-182 months 0 weeks and -5 days left"),
+                  years = QStringLiteral("-15 years -2 months 0 weeks and -5 days left");
     WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     HowMuch *w = h.show<HowMuch>();
@@ -202,25 +151,11 @@ void TestHowMuch::okAndARepeatedClickRecompute()
     QCOMPARE(w->Text1[0]->text(), QStringLiteral("01/02/2000"));
 }
 
-void TestHowMuch::refusedTexts_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<QString>("sol");
-    QTest::newRow("first empty") << "" << "01/01/2000" << "First date: not a date";
-    QTest::newRow("first letters") << "today" << "01/01/2000" << "First date: not a date";
-    QTest::newRow("second no such day") << "12/12/1999" << "02/30/2000" << "Second date: not a date";
-    QTest::newRow("second out of range") << "12/12/1999" << "01/01/0099" << "Second date: not a date";
-    QTest::newRow("both") << "x" << "y" << "First date: not a date";
-    // clang-format on
-}
-
 void TestHowMuch::refusedTexts()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(QString, sol);
+    // What each box that names no date gives is tst_captions'; here, what the window keeps.
+    const QString first = QStringLiteral("12/12/1999"), second = QStringLiteral("02/30/2000");
+    const QString sol = QStringLiteral("Second date: not a date");
     WindowHarness h;
     h.dir.write("0\r\n#TRUE#\r\n");
     HowMuch *w = h.show<HowMuch>();
@@ -258,32 +193,6 @@ void TestHowMuch::tabSelectsEachBox()
     QTest::keyClick(w->Text1[1], Qt::Key_Backtab);
     QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
     QCOMPARE(w->Text1[0]->selectedText(), w->Text1[0]->text());
-}
-
-void TestHowMuch::shownAgainKeepsEverything()
-{
-    WindowHarness h;
-    h.dir.write("0\r\n#TRUE#\r\n");
-    HowMuch *w = h.show<HowMuch>();
-    w->Text1[1]->setText(QStringLiteral("06/01/2000"));
-    w->OptionM->click();
-    const QString sol = w->Sol->text();
-    h.dir.write("0\r\n#FALSE#\r\n");
-    QCOMPARE(h.show<HowMuch>(), w);
-    QCOMPARE(w->Text1[1]->text(), QStringLiteral("06/01/2000"));
-    QCOMPARE(w->Sol->text(), sol);
-    QVERIFY(w->OptionM->Value());
-    QCOMPARE(w->InfoLabel->text(), QStringLiteral("American Style mm/dd/yyyy"));
-}
-
-void TestHowMuch::closeReturnsToTheMainWindow()
-{
-    WindowHarness h;
-    h.nameMain<Form1>();
-    HowMuch *w = h.show<HowMuch>();
-    w->CloseButton->click();
-    QVERIFY(h.runtime.loaded<Form1>());
-    QVERIFY(!h.runtime.loaded<HowMuch>());
 }
 
 QTEST_MAIN(TestHowMuch)

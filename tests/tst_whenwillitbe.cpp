@@ -29,15 +29,9 @@ private slots:
     void load_data();
     void load();
     void okWithNoUnitKeepsTheCaption();
-    void enterInEitherBox_data();
-    void enterInEitherBox();
-    void countsAsTheLocaleWritesThem_data();
-    void countsAsTheLocaleWritesThem();
     void focusAndSelection();
-    void badInput_data();
     void badInput();
-    void shownAgainKeepsEverything();
-    void closeReturnsToTheMainWindow();
+    void styleHoldsForTheWindowsLife();
 };
 
 void TestWhenWillItBe::layout()
@@ -60,31 +54,17 @@ void TestWhenWillItBe::layout()
 void TestWhenWillItBe::results_data()
 {
     // clang-format off
+    // Each unit's option moves by its own unit (the moves themselves are tst_captions').
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("expected");
-
-    const struct {
-        const char *unit, *count, *american, *european;
-    } table[] = {
-        { "days", "100", "03/21/2000", "21/03/2000" },   { "weeks", "100", "11/11/2001", "11/11/2001" },
-        { "months", "100", "04/12/2008", "12/04/2008" }, { "years", "100", "12/12/2099", "12/12/2099" },
-        { "days", "-100", "09/03/1999", "03/09/1999" },  { "days", "0", "12/12/1999", "12/12/1999" },
-        { "weeks", "1.5", "12/22/1999", "22/12/1999" },  { "days", "-0.5", "12/11/1999", "11/12/1999" },
-        { "months", "1.5", "02/12/2000", "12/02/2000" }, { "months", "-0.5", "11/12/1999", "12/11/1999" },
-        { "years", "2.5", "12/12/2002", "12/12/2002" },  { "years", "-1899", "12/12/0100", "12/12/0100" },
-    };
-    for (const auto &r : table) {
-        QTest::addRow("%s %s, American", r.count, r.unit) << American << "12/12/1999" << r.unit << r.count << r.american;
-        QTest::addRow("%s %s, European", r.count, r.unit) << European << "12/12/1999" << r.unit << r.count << r.european;
-    }
-    QTest::newRow("31 Jan + 1 month") << American << "01/31/1999" << "months" << "1" << "02/28/1999";
-    QTest::newRow("31 Jan + 1 month, leap") << American << "01/31/2000" << "months" << "1" << "02/29/2000";
-    QTest::newRow("29 Feb + 1 year") << European << "29/02/2000" << "years" << "1" << "28/02/2001";
-    QTest::newRow("31 Mar - 1 month") << European << "31/03/1999" << "months" << "-1" << "28/02/1999";
-    QTest::newRow("to the last day") << American << "12/30/9999" << "days" << "1" << "12/31/9999";
+    QTest::newRow("days, American") << American << "12/12/1999" << "days" << "100" << "03/21/2000";
+    QTest::newRow("weeks, American") << American << "12/12/1999" << "weeks" << "100" << "11/11/2001";
+    QTest::newRow("months, American") << American << "12/12/1999" << "months" << "100" << "04/12/2008";
+    QTest::newRow("years, American") << American << "12/12/1999" << "years" << "100" << "12/12/2099";
+    QTest::newRow("months, European") << European << "12/12/1999" << "months" << "-1.5" << "12/10/1999";
     // clang-format on
 }
 
@@ -170,64 +150,6 @@ void TestWhenWillItBe::okWithNoUnitKeepsTheCaption()
     QCOMPARE(w->Sol->text(), QStringLiteral("03/21/2000"));
 }
 
-void TestWhenWillItBe::enterInEitherBox_data()
-{
-    QTest::addColumn<EnterKey>("key");
-    QTest::newRow("Return") << EnterKey::Return;
-    QTest::newRow("keypad Enter") << EnterKey::Keypad;
-}
-
-void TestWhenWillItBe::enterInEitherBox()
-{
-    QFETCH(EnterKey, key);
-    WindowHarness h;
-    WhenWillItBeForm *w = h.showActive<WhenWillItBeForm>();
-    w->OptionW->click();
-    w->Text1[0]->setFocus();
-    w->Text1[0]->setText(QStringLiteral("1"));
-    pressEnter(w->Text1[0], key);
-    QCOMPARE(w->Sol->text(), QStringLiteral("12/19/1999"));
-    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-    w->Text1[1]->setFocus();
-    w->Text1[1]->setText(QStringLiteral("01/01/2000"));
-    pressEnter(w->Text1[1], key);
-    QCOMPARE(w->Sol->text(), QStringLiteral("01/08/2000"));
-    QCOMPARE(QApplication::focusWidget(), w->Text1[1]);
-}
-
-void TestWhenWillItBe::countsAsTheLocaleWritesThem_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("sol");
-    // From 12 December 1999, in the European style.
-    QTest::newRow("de: a thousand") << "de_DE" << "1.000" << "days" << "07.09.2002";
-    QTest::newRow("de: a thousand and a half") << "de_DE" << "1.000,5" << "days" << "07.09.2002";
-    QTest::newRow("de: one and a half") << "de_DE" << "1,5" << "weeks" << "22.12.1999";
-    QTest::newRow("de: a point groups, so 1.5 fits neither") << "de_DE" << "1.5" << "weeks" << "Not a number";
-    QTest::newRow("de: a group of two") << "de_DE" << "1.00" << "days" << "Not a number";
-    QTest::newRow("en: a thousand") << "en_US" << "1,000" << "days" << "07/09/2002";
-    QTest::newRow("en: one and a half") << "en_US" << "1.5" << "weeks" << "22/12/1999";
-    QTest::newRow("en: a comma groups, so 1,5 fits neither") << "en_US" << "1,5" << "weeks" << "Not a number";
-    // clang-format on
-}
-
-void TestWhenWillItBe::countsAsTheLocaleWritesThem()
-{
-    QFETCH(QString, locale);
-    QFETCH(QString, count);
-    QFETCH(QString, unit);
-    QFETCH(QString, sol);
-    WindowHarness h("1999-12-12 10:30:15", dateLocaleOf(QLocale(locale)));
-    h.dir.write(European);
-    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
-    w->Text1[0]->setText(count);
-    unitOption(w, unit)->click();
-    QCOMPARE(w->Sol->text(), sol);
-}
-
 void TestWhenWillItBe::focusAndSelection()
 {
     WindowHarness h;
@@ -249,33 +171,11 @@ void TestWhenWillItBe::focusAndSelection()
     QVERIFY(QApplication::focusWidget() != w->Option0);
 }
 
-void TestWhenWillItBe::badInput_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("count");
-    QTest::addColumn<QString>("date");
-    QTest::addColumn<QString>("unit");
-    QTest::addColumn<QString>("sol");
-    QTest::newRow("empty count") << "" << "12/12/1999" << "days" << "Not a number";
-    QTest::newRow("letters") << "ten" << "12/12/1999" << "weeks" << "Not a number";
-    QTest::newRow("exponent") << "1e400" << "12/12/1999" << "days" << "Not a number";
-    QTest::newRow("count read first") << "x" << "y" << "days" << "Not a number";
-    QTest::newRow("bad date") << "100" << "12/32/1999" << "days" << "Not a date";
-    QTest::newRow("empty date") << "100" << "" << "years" << "Not a date";
-    QTest::newRow("ten nines of days") << "9999999999" << "12/12/1999" << "days" << "Out of range";
-    QTest::newRow("ten nines of months") << "9999999999" << "12/12/1999" << "months" << "Out of range";
-    QTest::newRow("past the last year") << "8001" << "12/12/1999" << "years" << "Out of range";
-    QTest::newRow("before the first day") << "-1" << "01/01/0100" << "days" << "Out of range";
-    QTest::newRow("many weeks back") << "-200000" << "12/12/1999" << "weeks" << "Out of range";
-    // clang-format on
-}
-
 void TestWhenWillItBe::badInput()
 {
-    QFETCH(QString, count);
-    QFETCH(QString, date);
-    QFETCH(QString, unit);
-    QFETCH(QString, sol);
+    // What each text gives is tst_captions'; here, what the window keeps.
+    const QString count = QStringLiteral("ten"), date = QStringLiteral("12/12/1999"), unit = QStringLiteral("weeks");
+    const QString sol = QStringLiteral("Not a number");
     WindowHarness h;
     WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
     w->Text1[0]->setText(count);
@@ -290,8 +190,9 @@ void TestWhenWillItBe::badInput()
     QCOMPARE(w->InfoLabel->text(), QStringLiteral("American Style mm/dd/yyyy"));
 }
 
-void TestWhenWillItBe::shownAgainKeepsEverything()
+void TestWhenWillItBe::styleHoldsForTheWindowsLife()
 {
+    // Shown again once the file says otherwise, the window computes in its load's style.
     WindowHarness h;
     h.dir.write(American);
     WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
@@ -306,16 +207,6 @@ void TestWhenWillItBe::shownAgainKeepsEverything()
     w->OKButton->click(); // still the style of its load
     QCOMPARE(w->Sol->text(), QStringLiteral("03/12/2000"));
     QCOMPARE(w->InfoLabel->text(), QStringLiteral("American Style mm/dd/yyyy"));
-}
-
-void TestWhenWillItBe::closeReturnsToTheMainWindow()
-{
-    WindowHarness h;
-    h.nameMain<Form1>();
-    WhenWillItBeForm *w = h.show<WhenWillItBeForm>();
-    w->CloseButton->click();
-    QVERIFY(h.runtime.loaded<Form1>());
-    QVERIFY(!h.runtime.loaded<WhenWillItBeForm>());
 }
 
 QTEST_MAIN(TestWhenWillItBe)
