@@ -117,12 +117,12 @@ void Form1::UpdateClock()
     Milabel->setCaption(countdownCaption(countdown_));
 }
 
-void Form1::saveSettings()
+void Form1::saveSettings(bool ending)
 {
     const SaveResult result = store_.SaveSettings({ Check1->Value(), Option1->Value() });
     if (!result.saved)
         runtime().warnOnce(
-            QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"), store_.unsavedWarning(result));
+            QStringLiteral("settings"), this, QStringLiteral("Kalvori 2.0"), store_.unsavedWarning(result, ending));
 }
 
 template<class T, class... With>
@@ -144,13 +144,13 @@ void Form1::AboutButton_Click()
 
 void Form1::CloseButton_Click()
 {
-    saveSettings();
+    saveSettings(runtime().loadedCount() == 1); // with no other window, the program ends
     runtime().unload(this);
 }
 
 void Form1::ExitButton_Click()
 {
-    saveSettings();
+    saveSettings(true);
     runtime().end();
 }
 

@@ -57,7 +57,8 @@ private:
 
     template<class T, class... With>
     void OpenToolWindow(With &...with);
-    void saveSettings();
+    // ending: the save is the program's last, before it ends.
+    void saveSettings(bool ending = false);
 
     SettingsStore &store_;
     Countdown countdown_; // TotalHours ... SecondsLeft

@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -34,6 +35,10 @@ constexpr int MaxAttempts = 16;
 // in all the same.
 constexpr int CleanUpWaitSteps = 200;
 constexpr std::chrono::milliseconds CleanUpWaitStep { 1 };
+
+// What fill gives when the old file has an extended attribute the new one cannot be
+// given (never an errno, which are positive).
+constexpr int AttributesNotCopied = -1;
 
 // The temporary name beside the file: its own name, this, and random letters or digits.
 constexpr std::string_view TemporaryInfix = ".saving-";
@@ -210,6 +215,7 @@ struct Found
     Descriptor file; // OwnFile: open for reading, with a shared lock
     struct stat st
     { }; // OwnFile: the file
+    std::optional<std::string> content; // OwnFile, and Refused as Locked: what the file holds
 };
 
 Found failed(int error)
@@ -239,11 +245,12 @@ private:
     struct Temporary;
 
     Found examine(const std::string &name) const;
-    int makeFile(const std::string &base, const struct stat *old, std::string_view content, const std::string *target,
+    int makeFile(const std::string &base, const Found *old, std::string_view content, const std::string *target,
         Temporary &temporary) const;
     int nameTemporary(
         const std::string &base, const std::function<int(const std::string &name)> &take, Temporary &temporary) const;
-    int fill(int fd, const struct stat *old, std::string_view content) const;
+    int fill(int fd, const Found *old, std::string_view content) const;
+    int copyAttributes(int from, int to) const;
     int create(const std::string &base, std::string_view content) const;
     int swapIn(const std::string &name, const Found &found, std::string_view content, ReplaceStatus &refusal) const;
     int rewriteInPlace(const std::string &name, const Found &found, std::string_view content) const;
@@ -302,13 +309,19 @@ Found Replace::examine(const std::string &name) const
         return refused(ReplaceStatus::NotOwn);
     // No write permission is the user's lock. Root may write any file, so for root only
     // a file with no write bit at all is locked; that holds for everyone else too.
+    const auto locked = [&content] {
+        Found l = refused(ReplaceStatus::Locked);
+        l.content = std::move(content);
+        return l;
+    };
     if ((f.st.st_mode & 0222) == 0)
-        return refused(ReplaceStatus::Locked);
+        return locked();
     if (::faccessat(dir_.get(), name.c_str(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == EACCES || errno == EPERM)
-            return refused(ReplaceStatus::Locked);
+            return locked();
         return failed(errno);
     }
+    f.content = std::move(content);
     struct stat now;
     if (::fstatat(dir_.get(), name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameFile(now, f.st))
         return failed(EAGAIN); // the name was given to another file while it was checked
@@ -317,17 +330,47 @@ Found Replace::examine(const std::string &name) const
     return f;
 }
 
+// Gives the file to every extended attribute of the file from, and so its access
+// control lists, which are stored as attributes: 0, or AttributesNotCopied when one of
+// them cannot be read or given (a "security." one, say, without the privilege to set it).
+int Replace::copyAttributes(int from, int to) const
+{
+    std::string names(256, '\0');
+    ssize_t size;
+    while ((size = ::flistxattr(from, names.data(), names.size())) < 0 && errno == ERANGE) {
+        const ssize_t needed = ::flistxattr(from, nullptr, 0);
+        if (needed < 0)
+            return AttributesNotCopied;
+        names.resize(std::size_t(needed) + 1);
+    }
+    if (size < 0)
+        return errno == ENOTSUP ? 0 : AttributesNotCopied; // a file system without attributes
+    names.resize(std::size_t(size));
+    for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+        const char *name = names.c_str() + at;
+        const ssize_t length = ::fgetxattr(from, name, nullptr, 0);
+        std::string value(std::size_t(std::max<ssize_t>(length, 0)), '\0');
+        if (length < 0 || ::fgetxattr(from, name, value.data(), value.size()) != length
+            || system_.setAttribute(to, name, value.data(), value.size()) != 0)
+            return AttributesNotCopied;
+    }
+    return 0;
+}
+
 // The new file takes the old one's owner and group where this process may give them (a
-// user may give a group of their own, but no owner but themselves), and its permissions,
-// so that a private file stays private; then the content, flushed.
-int Replace::fill(int fd, const struct stat *old, std::string_view content) const
+// user may give a group of their own, but no owner but themselves), its permissions, so
+// that a private file stays private, and its extended attributes; then the content,
+// flushed.
+int Replace::fill(int fd, const Found *old, std::string_view content) const
 {
     if (old) { // a new file: the user's umask decides
-        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
-            (void)::fchown(fd, uid_t(-1), old->st_gid);
+        if (::fchown(fd, old->st.st_uid, old->st.st_gid) != 0)
+            (void)::fchown(fd, uid_t(-1), old->st.st_gid);
         // After the owner: changing the owner clears the set-user-ID and set-group-ID bits.
-        if (::fchmod(fd, old->st_mode & 07777) != 0)
+        if (::fchmod(fd, old->st.st_mode & 07777) != 0)
             return errno;
+        if (const int error = copyAttributes(old->file.get(), fd))
+            return error;
     }
     if (const int error = writeAll(system_, fd, content))
         return error;
@@ -385,8 +428,8 @@ int Replace::nameTemporary(
 // behind, and named once complete through its /proc/self/fd entry (linkat with
 // AT_EMPTY_PATH needs a privilege). Where the file system has no unnamed files, or they
 // cannot be linked, or there is no /proc, a named temporary does the same work.
-int Replace::makeFile(const std::string &base, const struct stat *old, std::string_view content,
-    const std::string *target, Temporary &temporary) const
+int Replace::makeFile(const std::string &base, const Found *old, std::string_view content, const std::string *target,
+    Temporary &temporary) const
 {
     Descriptor unnamed(system_.openUnnamed(dir_.get(), O_RDWR | O_CLOEXEC, 0666));
     if (!unnamed && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
@@ -489,9 +532,16 @@ int Replace::rewriteInPlace(const std::string &name, const Found &found, std::st
 // says what it is.
 int Replace::swapIn(const std::string &name, const Found &found, std::string_view content, ReplaceStatus &refusal) const
 {
+    // A file with more than one name keeps them all, as with an editor: a new file would
+    // take this name only, and the other names would keep the old content. The same for
+    // attributes a new file cannot be given.
+    if (found.st.st_nlink > 1)
+        return rewriteInPlace(name, found, content);
     Temporary temporary;
-    if (const int error = makeFile(name, &found.st, content, nullptr, temporary))
-        return refusesNewNames(error) ? rewriteInPlace(name, found, content) : error;
+    if (const int error = makeFile(name, &found, content, nullptr, temporary)) {
+        const bool inPlace = refusesNewNames(error) || error == AttributesNotCopied;
+        return inPlace ? rewriteInPlace(name, found, content) : error;
+    }
     if (system_.exchange(dir_.get(), temporary.name.c_str(), name.c_str()) == 0) {
         const Found left = examine(temporary.name);
         if (left.what == Found::OwnFile || left.what == Found::Nothing)
@@ -614,6 +664,10 @@ ReplaceResult Replace::run(const std::string &name, std::string_view content)
 
         enterFolder(base);
         const Found found = examine(base);
+        // The file holds these bytes already: there is nothing to do, whatever its
+        // permissions, and nothing to tell.
+        if (found.content == content)
+            return finish(ReplaceStatus::Unchanged);
         ReplaceStatus refusal = ReplaceStatus::Replaced;
         int error = 0;
         switch (found.what) {
@@ -695,6 +749,9 @@ const SystemCalls &realSystemCalls()
         },
         [](int dirFd, const char *first, const char *second) {
             return ::renameat2(dirFd, first, dirFd, second, RENAME_EXCHANGE);
+        },
+        [](int fd, const char *name, const void *value, std::size_t size) {
+            return ::fsetxattr(fd, name, value, size, 0);
         },
     };
     return calls;

@@ -21,14 +21,18 @@
 //    six random letters or digits. Complete and flushed, it takes the old file's place
 //    in one step (the two swap names, RENAME_EXCHANGE, or a plain rename where the file
 //    system cannot swap), and the folder is flushed, so that a power cut leaves the old
-//    file or the new one. The new file takes the old one's permissions, and its owner
-//    and group as far as the process may give them.
+//    file or the new one. The new file takes the old one's permissions, its extended
+//    attributes (and so its access control lists), and its owner and group as far as the
+//    process may give them.
 //  - The file that leaves is judged again once it has left: only when it is still the
 //    caller's own is it dropped; anything else (another program wrote the name in the
 //    meantime) is put back where it was.
 //  - Where the folder takes no new name (read-only, immutable, sticky and another
-//    user's), the file is rewritten where it is: written over from its start, cut to
-//    length, flushed.
+//    user's), where the file has more than one name (a hard link), and where it has an
+//    attribute a new file cannot be given, the file is rewritten where it is: written
+//    over from its start, padded as the policy pads over the rest of a longer old file,
+//    cut to length, flushed. A kill in the middle leaves the new bytes and that padding.
+//  - A file that holds the new bytes already is left as it is: nothing is written.
 //  - Replaces running at once, in one process or several, never share a temporary name.
 //    One that finds the folder free of others first removes what killed replaces left
 //    behind there, and only what no replace holds open.
@@ -69,12 +73,15 @@ struct SystemCalls
     std::function<int(int fromDirFd, const char *from, int toDirFd, const char *to, int flags)> link;
     // Swaps two names of the folder dirFd in one step (renameat2 with RENAME_EXCHANGE).
     std::function<int(int dirFd, const char *first, const char *second)> exchange;
+    // Gives the file fd an extended attribute (fsetxattr).
+    std::function<int(int fd, const char *name, const void *value, std::size_t size)> setAttribute;
 };
 
 const SystemCalls &realSystemCalls();
 
 enum class ReplaceStatus {
     Replaced, // the name leads to a file that holds the new bytes
+    Unchanged, // it held them already: nothing was written, whatever its permissions
     // Not a regular file: left as it is, never opened.
     Pipe,
     Socket,
@@ -97,7 +104,8 @@ struct ReplaceResult
     int error = 0; // for Failed: the errno of the call that failed, taken at once
     std::string path; // the file the name leads to, absolute
 
-    bool replaced() const { return status == ReplaceStatus::Replaced; }
+    // Whether the name leads to a file that holds the new bytes now.
+    bool done() const { return status == ReplaceStatus::Replaced || status == ReplaceStatus::Unchanged; }
 };
 
 // Gives the file that name leads to the bytes content, or leaves what is there as it was.

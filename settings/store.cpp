@@ -80,6 +80,7 @@ SaveResult resultOf(const ReplaceResult &replaced, const std::string &name)
     }
     switch (replaced.status) {
     case ReplaceStatus::Replaced:
+    case ReplaceStatus::Unchanged:
         return SaveResult::success();
     case ReplaceStatus::LinkLoop:
         return SaveResult::failure(QStringLiteral("It is a loop of links, or a chain of links too long to follow."));
@@ -173,9 +174,12 @@ Settings SettingsStore::LoadSettings(const DateLocale &locale) const
     return readSettings(start ? QByteArrayView(start->data(), qsizetype(start->size())) : QByteArrayView(), locale);
 }
 
-QString SettingsStore::unsavedWarning(const SaveResult &result) const
+QString SettingsStore::unsavedWarning(const SaveResult &result, bool ending) const
 {
-    return QStringLiteral("The settings could not be saved to %1.\n\n%2\n\n"
-                          "Your choices still hold until Kalvori ends, but will not be remembered after that.")
-        .arg(filePath(), result.reason);
+    const QString warning
+        = QStringLiteral("The settings could not be saved to %1.\n\n%2").arg(filePath(), result.reason);
+    if (ending)
+        return warning;
+    return warning
+        + QStringLiteral("\n\nYour choices still hold until Kalvori ends, but will not be remembered after that.");
 }

@@ -63,8 +63,9 @@ public:
     // save of this same file, gives the settings that save could not write.
     Settings LoadSettings(const DateLocale &locale) const;
 
-    // The warning for a save that failed: which file, why, and what that means.
-    QString unsavedWarning(const SaveResult &result) const;
+    // The warning for a save that failed: which file, why, and what that means for the
+    // choices; ending: the save was the program's last.
+    QString unsavedWarning(const SaveResult &result, bool ending = false) const;
 
 private:
     SaveResult save(const QByteArray &content) const;

@@ -48,6 +48,9 @@ private slots:
     void countdown();
     void whatAScreenReaderFinds();
     void unwritableFileWarnsOnce();
+    void lockedFileWarnsOnlyWhenTheChoicesChange();
+    void warningAtTheEndSaysOnlyWhatWasNotSaved_data();
+    void warningAtTheEndSaysOnlyWhatWasNotSaved();
     void readOnlyDirectory();
     void readOnlyDirectoryWithWritableFile();
     void unsavedChoicesReachTheCalculators();
@@ -404,6 +407,52 @@ void TestForm1::unwritableFileWarnsOnce()
     QCOMPARE(h.warnings.size(), 1); // once per run
 }
 
+void TestForm1::lockedFileWarnsOnlyWhenTheChoicesChange()
+{
+    // The lock the README recommends: a run that changes nothing has nothing to save and
+    // nothing to tell, whatever the file's permissions.
+    WindowHarness h;
+    h.dir.write(TickedDayFirst);
+    QVERIFY(::chmod(qPrintable(h.dir.path("config.ini")), 0444) == 0);
+    Form1 *f = h.start<Form1>();
+    f->Check1->setValue(0); // the main window stays
+    f->Check1->setValue(1);
+    f->WhichDayButton->click();
+    QVERIFY(h.warnings.isEmpty());
+    QVERIFY(!h.runtime.loaded<Form1>()); // ticked: gone, and back with the file as it was
+    h.runtime.loaded<WhichDayForm>()->CloseButton->click();
+    f = h.runtime.loaded<Form1>();
+    f->Check1->setValue(0);
+    f->HowMuchLeftButton->click();
+    QCOMPARE(h.warnings.size(), 1);
+    QVERIFY2(
+        h.warnings.first().contains(QLatin1String("which Kalvori takes as a lock")), qPrintable(h.warnings.first()));
+    QCOMPARE(h.dir.read(), TickedDayFirst);
+}
+
+void TestForm1::warningAtTheEndSaysOnlyWhatWasNotSaved_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Exit") << "ExitButton";
+    QTest::newRow("Close, the last window") << "CloseButton";
+}
+
+void TestForm1::warningAtTheEndSaysOnlyWhatWasNotSaved()
+{
+    // The program ends with this save: no promise that the choices hold until it ends.
+    QFETCH(QString, button);
+    WindowHarness h;
+    QVERIFY(QDir(h.dir.path()).mkdir("config.ini"));
+    Form1 *f = h.start<Form1>();
+    f->findChild<CommandButton *>(button)->click();
+    QCOMPARE(h.warnings.size(), 1);
+    QCOMPARE(h.warnings.first(),
+        QStringLiteral("The settings could not be saved to %1.\n\n"
+                       "It is a folder, not a settings file, so Kalvori leaves it as it is.")
+            .arg(h.dir.path("config.ini")));
+    QCOMPARE(h.programEnds, 1);
+}
+
 void TestForm1::readOnlyDirectory()
 {
     WorkDir dir;
@@ -545,7 +594,8 @@ void TestForm1::refusedSaveSaysWhatIsThere_data()
     QTest::newRow("another program's file") << QByteArray("[Sync]\npassword=s3cret\n") << 0644
                                             << "It looks like another program's file, so Kalvori leaves it as it "
                                                "is. To let Kalvori keep your choices, move that file away.";
-    QTest::newRow("locked file") << TickedDayFirst << 0444
+    // Box cleared in the file, ticked by the test: the save has other bytes to write.
+    QTest::newRow("locked file") << QByteArray("0\r\n#FALSE#\r\n") << 0444
                                  << "It has no write permission, which Kalvori takes as a lock, so Kalvori "
                                     "leaves it as it is. To let Kalvori keep your choices, make the file writable.";
     // clang-format on

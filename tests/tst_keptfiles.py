@@ -7,7 +7,8 @@ replace: a named pipe with no writer, another program's INI file, and Kalvori's 
 locked by taking its write bits away. For each, the main window shows at once, one key
 press on the About button opens the About window, and the warning says what is there by
 its full path. The file stays exactly as it was, through that press and through Exit,
-which warns no more and ends the program.
+which warns no more and ends the program. A locked file that holds what a save would
+write gives no warning at all: there is nothing to save.
 
 The key is a real key press (xdotool); the warning is read over the accessibility bus.
 
@@ -39,6 +40,8 @@ STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible 
 
 FOREIGN = b"[Account]\nuser=ann\npassword=s3cret\n"
 OWN = b"1\r\n#FALSE#\r\n"
+# The same choices, edited by hand: a save would write them otherwise.
+HAND_EDITED = b"1\n#false#\n"
 
 # What config.ini is, how to make it, and what the warning says of it.
 CASES = [
@@ -47,6 +50,8 @@ CASES = [
                                "To let Kalvori keep your choices, move that file away."),
     ("locked file", "It has no write permission, which Kalvori takes as a lock, so Kalvori leaves it as "
                     "it is. To let Kalvori keep your choices, make the file writable."),
+    # Locked, and holding what a save would write: nothing to save, nothing to tell.
+    ("locked file, unchanged", None),
 ]
 
 def make(case, path):
@@ -56,8 +61,8 @@ def make(case, path):
         os.mkfifo(path, 0o644)
     else:
         with open(path, "wb") as f:
-            f.write(FOREIGN if case == "another program's file" else OWN)
-        os.chmod(path, 0o444 if case == "locked file" else 0o644)
+            f.write({"another program's file": FOREIGN, "locked file": HAND_EDITED}.get(case, OWN))
+        os.chmod(path, 0o444 if case.startswith("locked file") else 0o644)
 
 
 def snapshot(path):
@@ -111,16 +116,20 @@ def run_case(session, case, says):
     subprocess.run(["xdotool", "key", "Return"], env=session.env, check=True)  # the one press
 
     sr.window(app, "About Kalvori 2.0")
-    box = sr.wait_until(lambda: alerts(app), 5, f"{case}: the warning")
-    check(len(box) == 1, f"{case}: {len(box)} warnings")
-    text = alert_text(box[0])
-    print(f"{case}: {text!r}")
-    check(f"The settings could not be saved to {path}." in text, f"{case}: the warning does not name {path}")
-    check(says in text, f"{case}: the warning does not say {says!r}")
+    if says is None:
+        sr.pump(1.0)  # a warning would be up by now
+        check(not alerts(app), f"{case}: a warning: {[alert_text(w) for w in alerts(app)]!r}")
+    else:
+        box = sr.wait_until(lambda: alerts(app), 5, f"{case}: the warning")
+        check(len(box) == 1, f"{case}: {len(box)} warnings")
+        text = alert_text(box[0])
+        print(f"{case}: {text!r}")
+        check(f"The settings could not be saved to {path}." in text, f"{case}: the warning does not name {path}")
+        check(says in text, f"{case}: the warning does not say {says!r}")
+        sr.act(sr.find(box[0], sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
+        sr.wait_until(lambda: not alerts(app), 5, f"{case}: the warning to close")
     check(snapshot(path) == before, f"{case}: config.ini changed with the press")
 
-    sr.act(sr.find(box[0], sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press")
-    sr.wait_until(lambda: not alerts(app), 5, f"{case}: the warning to close")
     about = sr.window(app, "About Kalvori 2.0")
     sr.act(sr.find(about, sr.pyatspi.ROLE_PUSH_BUTTON, "Back, I'll send you some mail. :-)"), "Press")
     sr.window_gone(app, "About Kalvori 2.0")

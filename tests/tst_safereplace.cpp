@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/file.h>
+#include <sys/xattr.h>
 
 namespace {
 
@@ -41,8 +42,9 @@ ReplaceResult replace(const QString &name, const QByteArray &content, const Syst
 
 QByteArray statusText(const ReplaceResult &result)
 {
-    static const char *const names[] = { "replaced", "pipe", "socket", "character device", "block device", "folder",
-        "other node", "not own", "locked", "link loop", "missing folder", "folder removed", "kept changing", "failed" };
+    static const char *const names[]
+        = { "replaced", "unchanged", "pipe", "socket", "character device", "block device", "folder", "other node",
+              "not own", "locked", "link loop", "missing folder", "folder removed", "kept changing", "failed" };
     QByteArray text = names[int(result.status)];
     if (result.status == ReplaceStatus::Failed)
         text += ": " + QByteArray(std::strerror(result.error));
@@ -108,6 +110,10 @@ private slots:
     void shortAndInterruptedReads();
     void readErrors();
     void refusedExchangeRewritesInPlace();
+    void hardLinksAreKept();
+    void attributesAreKept();
+    void attributeThatCannotBeGivenKeepsTheFile();
+    void unchangedFileIsNotWritten();
     void anotherProgramsFileIsPutBack();
     void givesUpWhenTheNameKeepsChanging();
     void temporaryNames_data();
@@ -315,6 +321,122 @@ void TestSafeReplace::refusedExchangeRewritesInPlace()
     QCOMPARE(inodeOf(dir.path("file")), before);
     QCOMPARE(written.last(), QByteArray("mine, new##############")); // as long as the old file
     QCOMPARE(besides(dir), QStringList());
+}
+
+void TestSafeReplace::hardLinksAreKept()
+{
+    // A file with a second name is rewritten where it is, so both names see the new bytes.
+    WorkDir dir;
+    dir.write("mine, a longer old file", "file");
+    QVERIFY(::link(qPrintable(dir.path("file")), qPrintable(dir.path("other"))) == 0);
+    const ino_t before = inodeOf(dir.path("file"));
+    QCOMPARE(statusText(replace(QStringLiteral("file"), "mine, new")), QByteArray("replaced"));
+    QCOMPARE(dir.read("file"), QByteArray("mine, new"));
+    QCOMPARE(dir.read("other"), QByteArray("mine, new"));
+    QCOMPARE(inodeOf(dir.path("file")), before);
+    QCOMPARE(statOf(dir.path("file")).st_nlink, nlink_t(2));
+    QCOMPARE(besides(dir), QStringList { "other" });
+}
+
+// An access control list as the kernel stores it (system.posix_acl_access): the owner
+// may read and write, user 4321 and the group may read, others nothing.
+QByteArray accessList()
+{
+    QByteArray acl;
+    const auto le = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += char((value >> (8 * i)) & 0xFF);
+    };
+    le(2, 4); // the format's version
+    const struct
+    {
+        quint16 tag, permissions;
+        quint32 id;
+    } entries[] = { { 0x01, 6, 0xFFFFFFFF }, { 0x02, 4, 4321 }, { 0x04, 4, 0xFFFFFFFF }, { 0x10, 4, 0xFFFFFFFF },
+        { 0x20, 0, 0xFFFFFFFF } };
+    for (const auto &e : entries) {
+        le(e.tag, 2);
+        le(e.permissions, 2);
+        le(e.id, 4);
+    }
+    return acl;
+}
+
+QByteArray attribute(const QString &path, const char *name)
+{
+    QByteArray value(256, '\0');
+    const ssize_t n = ::getxattr(qPrintable(path), name, value.data(), size_t(value.size()));
+    return n < 0 ? QByteArray("none") : value.left(n);
+}
+
+void TestSafeReplace::attributesAreKept()
+{
+    // The new file takes the old one's extended attributes, and so its access control
+    // list, before it takes its place.
+    WorkDir dir;
+    dir.write("mine, old", "file");
+    const QString file = dir.path("file");
+    if (::setxattr(qPrintable(file), "user.kalvori.note", "kept", 4, 0) != 0)
+        QSKIP(qPrintable("this file system takes no user attributes: " + reasonFor(errno)));
+    const QByteArray acl = accessList();
+    const bool withAcl
+        = ::setxattr(qPrintable(file), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) == 0;
+    const ino_t before = inodeOf(file);
+    QCOMPARE(statusText(replace(QStringLiteral("file"), "mine, new")), QByteArray("replaced"));
+    QVERIFY(inodeOf(file) != before); // a new file, which took them
+    QCOMPARE(dir.read("file"), QByteArray("mine, new"));
+    QCOMPARE(attribute(file, "user.kalvori.note"), QByteArray("kept"));
+    if (!withAcl)
+        QSKIP("this file system takes no access control lists; the other attribute was kept");
+    QCOMPARE(attribute(file, "system.posix_acl_access").toHex(), acl.toHex());
+    QCOMPARE(octal(statOf(file).st_mode), QStringLiteral("640"));
+}
+
+void TestSafeReplace::attributeThatCannotBeGivenKeepsTheFile()
+{
+    // An attribute the new file could not be given (a "security." one, say, without the
+    // privilege): the old file is kept and rewritten where it is, attribute and all.
+    SystemCalls system = realSystemCalls();
+    system.setAttribute = [](int, const char *, const void *, std::size_t) {
+        errno = EPERM;
+        return -1;
+    };
+    WorkDir dir;
+    dir.write("mine, old", "file");
+    const QString file = dir.path("file");
+    if (::setxattr(qPrintable(file), "user.kalvori.note", "kept", 4, 0) != 0)
+        QSKIP(qPrintable("this file system takes no user attributes: " + reasonFor(errno)));
+    const ino_t before = inodeOf(file);
+    QCOMPARE(statusText(replace(QStringLiteral("file"), "mine, new", system)), QByteArray("replaced"));
+    QCOMPARE(inodeOf(file), before);
+    QCOMPARE(dir.read("file"), QByteArray("mine, new"));
+    QCOMPARE(attribute(file, "user.kalvori.note"), QByteArray("kept"));
+    QCOMPARE(besides(dir), QStringList());
+}
+
+void TestSafeReplace::unchangedFileIsNotWritten()
+{
+    // A file that holds the bytes already is left alone, even one locked against writing.
+    int writes = 0;
+    SystemCalls system = realSystemCalls();
+    system.write = [&writes](int fd, const void *data, std::size_t size) {
+        ++writes;
+        return ::write(fd, data, size);
+    };
+    WorkDir dir;
+    dir.write("mine, the same", "file");
+    QVERIFY(::chmod(qPrintable(dir.path("file")), 0444) == 0);
+    const struct stat before = statOf(dir.path("file"));
+    QCOMPARE(statusText(replace(QStringLiteral("file"), "mine, the same", system)), QByteArray("unchanged"));
+    QCOMPARE(writes, 0);
+    const struct stat after = statOf(dir.path("file"));
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    QCOMPARE(besides(dir), QStringList());
+    // Other bytes for the locked file are refused, as ever.
+    QCOMPARE(statusText(replace(QStringLiteral("file"), "mine, other", system)), QByteArray("locked"));
+    QCOMPARE(writes, 0);
 }
 
 void TestSafeReplace::anotherProgramsFileIsPutBack()

@@ -102,6 +102,7 @@ private slots:
     void firstLineByValue();
     void linkedFileIsReplacedThroughTheLink_data();
     void linkedFileIsReplacedThroughTheLink();
+    void hardLinkKeepsBothNames();
     void permissionsAreKept_data();
     void permissionsAreKept();
     void ownerIsKept();
@@ -686,6 +687,21 @@ void TestSettings::linkedFileIsReplacedThroughTheLink()
     const Settings back = store.LoadSettings(dayFirstLocale());
     QCOMPARE(int(back.ShutState), 1);
     QCOMPARE(back.MonthFirst, true);
+}
+
+void TestSettings::hardLinkKeepsBothNames()
+{
+    // config.ini with a second name: a save rewrites the file itself, so the other name
+    // sees the new choices too, and nothing is left beside them.
+    WorkDir dir;
+    SettingsStore store;
+    dir.write(OldContent, QStringLiteral("other.ini"));
+    QVERIFY(::link(qPrintable(dir.path("other.ini")), qPrintable(dir.path("config.ini"))) == 0);
+    QVERIFY(store.SaveSettings({ 0, true }));
+    QCOMPARE(dir.read(), QByteArray("0\r\n#TRUE#\r\n"));
+    QCOMPARE(dir.read(QStringLiteral("other.ini")), QByteArray("0\r\n#TRUE#\r\n"));
+    QCOMPARE(statOf(dir.path("config.ini")).st_ino, statOf(dir.path("other.ini")).st_ino);
+    QCOMPARE(dir.entries(), (QStringList { "config.ini", "other.ini" }));
 }
 
 void TestSettings::permissionsAreKept_data()
