@@ -5,6 +5,15 @@
 // the default button, tab order and selection.
 
 #include "harness.h"
+#include "platform/calendar.h"
+#include "platform/checkbox.h"
+#include "platform/commandbutton.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/placement.h"
+#include "platform/systemlocale.h"
+#include "platform/textbox.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -5,6 +5,8 @@
 
 #include "app/form1.h"
 #include "harness.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "tools/howmuch.h"
 
 #include <QButtonGroup>

@@ -14,6 +14,9 @@
 // would be by LANG. No test here depends on the machine's own locale.
 
 #include "harness.h"
+#include "platform/calendar.h"
+#include "platform/systemlocale.h"
+#include "platform/textbox.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 

@@ -5,6 +5,8 @@
 
 #include "app/form1.h"
 #include "harness.h"
+#include "platform/optionbutton.h"
+#include "platform/systemlocale.h"
 #include "tools/whenwillitbeform.h"
 
 #include <QtTest>

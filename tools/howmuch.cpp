@@ -3,6 +3,7 @@
 
 #include "howmuch.h"
 
+#include "platform/placement.h"
 #include "span.h"
 #include "toolcontrols.h"
 

@@ -8,17 +8,22 @@
 // The breakdown is picked with four options; each pick, a click on the picked option
 // again, and OK (or Enter) compute it afresh from what the two boxes hold.
 
-#include "settings/settings.h"
+#include "platform/calendar.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
+#include "settings/settings.h"
 
 #include <array>
 
 enum class Breakdown {
     DayCount, // "20 days": the plain count the window shows once loaded
-    Days,     // "20 days left"
-    Weeks,    // "2 weeks and 6 days left"
-    Months,   // "0 months 2 weeks and 6 days left"
-    Years,    // "0 years 0 months 2 weeks and 6 days left"
+    Days, // "20 days left"
+    Weeks, // "2 weeks and 6 days left"
+    Months, // "0 months 2 weeks and 6 days left"
+    Years, // "0 years 0 months 2 weeks and 6 days left"
 };
 
 // The caption for two typed dates: "2 weeks and 6 days left", or which box is not a date.

@@ -3,6 +3,9 @@
 
 #include "toolcontrols.h"
 
+#include "platform/colours.h"
+#include "platform/placement.h"
+
 TextBox *addEntryBox(Form *form, const char *name, int left, int top, const QString &accessibleName)
 {
     auto *box = place(new TextBox(form), name, left, top, 1665, 270);

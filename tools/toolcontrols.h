@@ -6,8 +6,12 @@
 // into, the red label that shows the result, the hidden option that holds the value the
 // stored date style is compared with, and the first steps of their loads.
 
-#include "settings/settings.h"
+#include "platform/calendar.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
+#include "settings/settings.h"
 
 #include <optional>
 

@@ -3,6 +3,7 @@
 
 #include "whenwillitbeform.h"
 
+#include "platform/placement.h"
 #include "toolcontrols.h"
 
 QString movedDateCaption(

@@ -3,6 +3,8 @@
 
 #include "whichdayform.h"
 
+#include "platform/colours.h"
+#include "platform/placement.h"
 #include "toolcontrols.h"
 
 const std::array<const char *, 8> DayNames { "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",

@@ -8,8 +8,13 @@
 // OK (or Enter) names the day of whatever the box then holds, and selects the whole text
 // so the next date can be typed straight over it.
 
-#include "settings/settings.h"
+#include "platform/calendar.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
+#include "settings/settings.h"
 
 #include <array>
 
