@@ -45,7 +45,8 @@
 // (colours.h) and the system's date conventions (systemlocale.h).
 //
 // The files of platform/ stand in a line: each includes only files below it, a unit's
-// .cpp its own header too, and nothing of the other folders. From the top:
+// .cpp its own header too, and nothing of the other folders. scripts/include-graph reads
+// the line from here and holds the files to it. From the top:
 //
 //   forms.{h,cpp}          the window rules: Runtime, Form
 //   accessibility.{h,cpp}  what a screen reader finds beyond the toolkit's, and how a
