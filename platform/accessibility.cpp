@@ -16,6 +16,13 @@
 
 namespace {
 
+// Whether a sighted user sees w whenever its window is shown: a control that the window
+// keeps hidden is no part of what a screen reader finds either.
+bool inSight(const QWidget *w)
+{
+    return w->isVisibleTo(w->window());
+}
+
 // A label that a click acts on, as a screen reader sees it: a label like any other (named
 // by its caption, read-only, never focused) with one action, Press, that clicks it.
 class PressableLabelAccessible : public QAccessibleWidget
@@ -41,6 +48,8 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!inSight(label()))
+            return {};
         return QStringList { pressAction() } + QAccessibleWidget::actionNames();
     }
 
@@ -53,6 +62,8 @@ public:
 
     void doAction(const QString &action) override
     {
+        if (!inSight(label()))
+            return;
         if (action == pressAction())
             emit label()->Click();
         else
@@ -67,12 +78,14 @@ public:
     }
 };
 
-// The interfaces of the visible children of widget, less the buttons a frame holds
-// (those are found inside the frame), then those that frame holds.
+// The interfaces of the children of widget that a sighted user sees, less the buttons a
+// frame holds (those are found inside the frame), then those that frame holds.
 QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
 {
     QList<QAccessibleInterface *> found;
     const auto add = [&found](QWidget *w) {
+        if (!inSight(w))
+            return;
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
             found << iface;
     };
@@ -146,7 +159,9 @@ public:
 // toolkit's own Toggle only flips the state, and on the option already selected does
 // nothing at all, where a click recomputes its result.) The click is animated, as the
 // toolkit's Press is, so a handler that opens a window or a message never holds the
-// screen reader's call.
+// screen reader's call. A button out of sight offers nothing and does nothing: a window
+// keeps an option hidden to hold a value of its own, and picking it would leave none of
+// the options the user sees picked.
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -198,6 +213,8 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!inSight(button()))
+            return {};
         QStringList names;
         if (button()->isEnabled())
             names << (button()->isCheckable() ? toggleAction() : pressAction());
@@ -206,6 +223,8 @@ public:
 
     void doAction(const QString &action) override
     {
+        if (!inSight(button()))
+            return;
         if (action == pressAction() || action == toggleAction()) {
             if (button()->isEnabled())
                 button()->animateClick();

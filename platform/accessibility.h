@@ -9,6 +9,9 @@
 //  - A label that a click acts on offers that click as its Press action.
 //  - Every action on an option, a check box or a command button (Press or Toggle) is a
 //    click, as a user's, so the option already selected recomputes its result.
+//  - A control that a window keeps out of sight, which no sighted user can see or reach,
+//    is not in the window's tree and offers no action; a tool that holds its interface
+//    all the same (events of it reach every listener) can do nothing with it.
 //  - A window's notice (announce.h) stands apart from its window.
 //
 // Kalvori's controls are known by their classes (label.h, commandbutton.h, ...), a window

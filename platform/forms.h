@@ -33,7 +33,8 @@
 //    screen reader runs on an option, a check box or a command button (Press or Toggle)
 //    is a click, so the option already selected recomputes its result as a click does.
 //  - To a screen reader the main window is a frame and every other window a dialog,
-//    named by its caption; command buttons that lie over a frame are found inside it.
+//    named by its caption; command buttons that lie over a frame are found inside it. A
+//    control a window keeps out of sight is not found at all (accessibility.h).
 //  - A newly loaded window opens centred on the screen the main window is on, or, when
 //    the main window is not shown, on the screen the pointer is on.
 //  - Colours that a window's design fixes stay as given; the others are the desktop's
