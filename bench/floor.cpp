@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
     about->setToolTip(QStringLiteral("kalvori@example.org Please send me some mail !"));
     auto *frame1
         = place(new QGroupBox(QStringLiteral("What do you want to do ?"), &window), "Frame1", 120, 600, 5055, 855);
-    colour(frame1, QPalette::WindowText, navy, true);
+    colour(frame1, QPalette::WindowText, navy);
+    colour(frame1, QPalette::Window, grey, true);
     place(new QPushButton(QStringLiteral("HowMuchLeft"), &window), "HowMuchLeftButton", 1851, 960, 1575, 375);
     place(new QPushButton(QStringLiteral("When Will It Be"), &window), "WhenWillItBeButton", 3546, 960, 1575, 375);
     place(new QPushButton(QStringLiteral("Which Day"), &window), "WhichDayButton", 160, 960, 1575, 375);
@@ -77,7 +78,8 @@ int main(int argc, char *argv[])
     colour(o2, QPalette::Window, grey, true);
     o1->setChecked(true);
     auto *frame2 = place(new QGroupBox(QStringLiteral("Millenium Clock"), &window), "Frame2", 120, 2520, 5055, 615);
-    colour(frame2, QPalette::WindowText, navy, true);
+    colour(frame2, QPalette::WindowText, navy);
+    colour(frame2, QPalette::Window, grey, true);
     auto *clock = place(new QLabel(QStringLiteral("-9853 days 12 hours 26 minutes 29 seconds left"), frame2), "Milabel",
         120, 240, 4815, 255);
     clock->setAlignment(Qt::AlignCenter);
