@@ -3,6 +3,9 @@
 
 #include "aboutform.h"
 
+#include "platform/colours.h"
+#include "platform/placement.h"
+
 const QString AboutForm::Addresses = QStringLiteral("https://example.org/kalvori\r\nkalvori@example.org\r\n");
 
 AboutForm::AboutForm(Runtime &runtime)

@@ -5,7 +5,10 @@
 // The About window: a short note on the program, and where to find and write to us.
 // The addresses can be selected and copied, not changed.
 
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/lockedtextbox.h"
 
 class AboutForm : public Form
 {

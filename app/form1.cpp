@@ -4,6 +4,9 @@
 #include "form1.h"
 
 #include "about/aboutform.h"
+#include "platform/calendar.h"
+#include "platform/colours.h"
+#include "platform/placement.h"
 #include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"

@@ -12,7 +12,12 @@
 // and is lost if the window is closed with its title-bar box.
 
 #include "countdown.h"
+#include "platform/checkbox.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
 
 class SettingsStore;
 

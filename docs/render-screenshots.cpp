@@ -9,6 +9,8 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
+#include "platform/calendar.h"
+#include "platform/forms.h"
 #include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"

@@ -3,13 +3,25 @@
 
 #include "accessibility.h"
 
-#include "forms.h"
+#include "announce.h"
+#include "checkbox.h"
+#include "commandbutton.h"
+#include "frame.h"
+#include "label.h"
+#include "optionbutton.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
 
 namespace {
+
+// Whether a sighted user sees w whenever its window is shown: a control that the window
+// keeps hidden is no part of what a screen reader finds either.
+bool inSight(const QWidget *w)
+{
+    return w->isVisibleTo(w->window());
+}
 
 // A label that a click acts on, as a screen reader sees it: a label like any other (named
 // by its caption, read-only, never focused) with one action, Press, that clicks it.
@@ -36,6 +48,8 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!inSight(label()))
+            return {};
         return QStringList { pressAction() } + QAccessibleWidget::actionNames();
     }
 
@@ -48,6 +62,8 @@ public:
 
     void doAction(const QString &action) override
     {
+        if (!inSight(label()))
+            return;
         if (action == pressAction())
             emit label()->Click();
         else
@@ -62,44 +78,26 @@ public:
     }
 };
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// Before Qt 6.8 the toolkit has no announcements. Orca speaks an object of the
-// notification role each time it is shown, so each window has one, out of sight and out
-// of the focus chain, named by the text to be spoken and shown anew for each.
-class Notice : public QWidget
-{
-public:
-    explicit Notice(QWidget *window) : QWidget(window)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
-    }
-};
-#endif
-
-// The interfaces of the visible children of widget, less the buttons a frame holds
-// (those are found inside the frame), then those that frame holds.
+// The interfaces of the children of widget that a sighted user sees, less the buttons a
+// frame holds (those are found inside the frame), then those that frame holds.
 QList<QAccessibleInterface *> accessibleChildren(QWidget *widget)
 {
     QList<QAccessibleInterface *> found;
-    for (QObject *child : widget->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow() || frameHolding(w))
-            continue;
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-        if (dynamic_cast<Notice *>(w))
-            continue;
-#endif
+    const auto add = [&found](QWidget *w) {
+        if (!inSight(w))
+            return;
         if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w))
             found << iface;
+    };
+    for (QObject *child : widget->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && !w->isWindow() && !frameHolding(w) && !isNotice(w))
+            add(w);
     }
     if (auto *frame = qobject_cast<Frame *>(widget)) {
         for (const auto &button : frame->heldButtons()) {
-            if (button) {
-                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button.data()))
-                    found << iface;
-            }
+            if (button)
+                add(button.data());
         }
     }
     return found;
@@ -128,13 +126,17 @@ public:
 class FormAccessible : public ContainerAccessible
 {
 public:
-    explicit FormAccessible(Form *form) : ContainerAccessible(form, QAccessible::Window) { }
+    FormAccessible(QWidget *form, const AccessibleWindow *window)
+        : ContainerAccessible(form, QAccessible::Window), window_(window)
+    { }
 
     QAccessible::Role role() const override
     {
-        const auto *form = static_cast<const Form *>(widget());
-        return form->runtime().isMainForm(form) ? QAccessible::Window : QAccessible::Dialog;
+        return window_->isMainWindow() ? QAccessible::Window : QAccessible::Dialog;
     }
+
+private:
+    const AccessibleWindow *window_;
 };
 
 // A frame: a group named by its caption, with the buttons it holds inside it.
@@ -157,7 +159,9 @@ public:
 // toolkit's own Toggle only flips the state, and on the option already selected does
 // nothing at all, where a click recomputes its result.) The click is animated, as the
 // toolkit's Press is, so a handler that opens a window or a message never holds the
-// screen reader's call.
+// screen reader's call. A button out of sight offers nothing and does nothing: a window
+// keeps an option hidden to hold a value of its own, and picking it would leave none of
+// the options the user sees picked.
 class ButtonAccessible : public QAccessibleWidget
 {
 public:
@@ -209,6 +213,8 @@ public:
 
     QStringList actionNames() const override
     {
+        if (!inSight(button()))
+            return {};
         QStringList names;
         if (button()->isEnabled())
             names << (button()->isCheckable() ? toggleAction() : pressAction());
@@ -217,6 +223,8 @@ public:
 
     void doAction(const QString &action) override
     {
+        if (!inSight(button()))
+            return;
         if (action == pressAction() || action == toggleAction()) {
             if (button()->isEnabled())
                 button()->animateClick();
@@ -228,39 +236,36 @@ public:
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 };
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// A notice stands apart from the window it speaks for: a notification inside a dialog
-// makes Orca read the whole dialog again before it, each time.
+// Before Qt 6.8, a window's notice: it stands apart from the window it speaks for, since a
+// notification inside a dialog makes Orca read the whole dialog again before it, each time.
 class NoticeAccessible : public QAccessibleWidget
 {
 public:
     explicit NoticeAccessible(QWidget *notice) : QAccessibleWidget(notice, QAccessible::Notification) { }
     QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
 };
-#endif
 
-QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+// The toolkit asks for each class of object on the way up from its own; the object's
+// kind decides, so the first ask gives the interface. A control is known by its own
+// class only once its constructor runs, and each control sets its caption only then:
+// with a screen reader listening, setting a caption makes the toolkit build the
+// interface, which it then keeps. Kalvori's own classes only: the toolkit's buttons, as
+// a message box has them, keep the toolkit's interfaces.
+QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
-    if (className == QLatin1String("Label")) {
-        auto *label = qobject_cast<Label *>(object);
-        if (label && !label->pressDescription().isEmpty())
-            return new PressableLabelAccessible(label);
-    }
-    // The classes are met on the way up from the object's own class, so every window
-    // and every control of these kinds has these interfaces. Each class sets its caption
-    // only in its own constructor, once it is itself: with a screen reader listening,
-    // setting a caption makes the toolkit build the interface, which is then kept.
-    if (className == QLatin1String("Form"))
-        return new FormAccessible(static_cast<Form *>(object));
-    if (className == QLatin1String("Frame"))
-        return new FrameAccessible(static_cast<Frame *>(object));
-    if (className == QLatin1String("CommandButton") || className == QLatin1String("OptionButton")
-        || className == QLatin1String("CheckBox"))
+    if (auto *label = qobject_cast<Label *>(object))
+        return label->pressDescription().isEmpty() ? nullptr : new PressableLabelAccessible(label);
+    if (auto *frame = qobject_cast<Frame *>(object))
+        return new FrameAccessible(frame);
+    if (qobject_cast<CommandButton *>(object) || qobject_cast<OptionButton *>(object)
+        || qobject_cast<CheckBox *>(object))
         return new ButtonAccessible(static_cast<QAbstractButton *>(object));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    if (auto *notice = dynamic_cast<Notice *>(object))
-        return new NoticeAccessible(notice);
-#endif
+    if (auto *window = qobject_cast<AccessibleWindow *>(object)) {
+        if (auto *widget = qobject_cast<QWidget *>(object))
+            return new FormAccessible(widget, window);
+    }
+    if (isNotice(object))
+        return new NoticeAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 
@@ -270,27 +275,4 @@ void installAccessibleFactory()
 {
     static const bool installed = (QAccessible::installFactory(accessibleFactory), true);
     Q_UNUSED(installed);
-}
-
-void announce(QWidget *source, const QString &text)
-{
-    if (!QAccessible::isActive())
-        return;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(source, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    installAccessibleFactory();
-    QWidget *window = source->window();
-    Notice *notice = nullptr;
-    for (QObject *child : window->children()) {
-        if ((notice = dynamic_cast<Notice *>(child)))
-            break;
-    }
-    if (!notice)
-        notice = new Notice(window);
-    notice->hide();
-    notice->setAccessibleName(text);
-    notice->show();
-#endif
 }

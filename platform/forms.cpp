@@ -3,13 +3,16 @@
 
 #include "forms.h"
 
-#include "accessibility.h"
+#include "colours.h"
+#include "commandbutton.h"
+#include "label.h"
+#include "optionbutton.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
@@ -19,43 +22,17 @@
 #include <algorithm>
 #include <utility>
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twips(left), twips(top), twips(width), twips(height));
-}
-
-QFont verdana(qreal pointSize, bool bold)
-{
-    QFont f;
-    f.setFamilies({ QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans") });
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(pointSize);
-    f.setBold(bold);
-    return f;
-}
-
-QFont titleFont(qreal pointSize)
-{
-    QFont f;
-    const QString face = QStringLiteral("CityDMed");
-    if (QFontDatabase::hasFamily(face)) {
-        f.setFamilies({ face });
-    } else {
-        f.setFamilies({ QStringLiteral("DejaVu Serif") });
-        f.setStyleHint(QFont::Serif);
-        f.setBold(true);
-    }
-    f.setPointSizeF(pointSize);
-    return f;
-}
-
 // Runtime
 
 Runtime::Runtime(const Clock &clock, DateLocale locale)
     : clock_(clock), locale_(std::move(locale)),
       warningSink_(
           [this](QWidget *parent, const QString &title, const QString &text) { showWarning(parent, title, text); })
-{ }
+{
+    // Before any window is built: with a screen reader listening, a control's interface is
+    // built as its constructor sets its caption, and kept.
+    installAccessibleFactory();
+}
 
 Runtime::~Runtime()
 {
@@ -187,7 +164,6 @@ void Runtime::showWarning(QWidget *parent, const QString &title, const QString &
 Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int clientHeightTwips, Border border)
     : QWidget(nullptr), runtime_(runtime), optionGroup_(new QButtonGroup(this))
 {
-    installAccessibleFactory(); // a screen reader knows the window as a frame or dialog
     setAttribute(Qt::WA_DeleteOnClose, false);
     Qt::WindowFlags flags
         = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -203,6 +179,17 @@ Form::Form(Runtime &runtime, const QString &caption, int clientWidthTwips, int c
     // no result yet it does nothing.
     auto *copy = new QShortcut(copyResultKey(), this);
     on(copy, &QShortcut::activated, [this] { copyResult(this); });
+}
+
+void Form::gatherOptions()
+{
+    for (OptionButton *option : findChildren<OptionButton *>(Qt::FindDirectChildrenOnly))
+        optionGroup_->addButton(option);
+}
+
+bool Form::isMainWindow() const
+{
+    return runtime_.isMainForm(this);
 }
 
 void Form::setDefaultButton(CommandButton *button)
@@ -317,4 +304,3 @@ void ReturnToMain(Form &caller)
     runtime.showMainForm();
     runtime.unload(&caller);
 }
-

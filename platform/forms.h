@@ -15,12 +15,11 @@
 //  - The program starts by showing its main window, which start<T>() names to the
 //    runtime. ReturnToMain, the Close action of every other window, brings that window
 //    back, so no other window needs to know which class it is.
-//  - Positions and sizes are given in twips, 1/1440 inch: 15 twips make one pixel at
-//    96 dpi. Qt scales the pixels for HiDPI screens.
-//  - Option buttons placed directly on a window form its option group. Setting an
-//    option's Value to true while it is clear selects it and runs its Click before the
-//    assignment returns; on an option already selected it does nothing. A user's click
-//    on the selected option raises Click again, so a result can be refreshed.
+//  - Option buttons placed directly on a window form its option group, which the window
+//    gathers once it is built, before its Form_Load. Setting an option's Value to true
+//    while it is clear selects it and runs its Click before the assignment returns; on
+//    an option already selected it does nothing. A user's click on the selected option
+//    raises Click again, so a result can be refreshed.
 //  - Enter, Return or the keypad's Enter alike, activates the focused command button,
 //    and otherwise the window's default button. Escape does nothing: no window has a
 //    cancel button.
@@ -34,48 +33,59 @@
 //    screen reader runs on an option, a check box or a command button (Press or Toggle)
 //    is a click, so the option already selected recomputes its result as a click does.
 //  - To a screen reader the main window is a frame and every other window a dialog,
-//    named by its caption; command buttons that lie over a frame are found inside it.
+//    named by its caption; command buttons that lie over a frame are found inside it. A
+//    control a window keeps out of sight is not found at all (accessibility.h).
 //  - A newly loaded window opens centred on the screen the main window is on, or, when
 //    the main window is not shown, on the screen the pointer is on.
 //  - Colours that a window's design fixes stay as given; the others are the desktop's
 //    where they read on the fixed ones (colours.h). A window works its colours out again
 //    whenever the desktop changes its scheme.
 //
-// This header is the layer's entry point: it brings in the controls (controls.h), what a
-// screen reader finds (accessibility.h), the colours (colours.h) and the system's date
-// conventions (systemlocale.h), so that a window needs to include nothing else of it.
+// Positions and sizes are given in twips (placement.h). A window includes what it uses of
+// the layer: the controls each have a header of their own, as do the colours
+// (colours.h) and the system's date conventions (systemlocale.h).
+//
+// The files of platform/ stand in a line: each includes only files below it, a unit's
+// .cpp its own header too, and nothing of the other folders. scripts/include-graph reads
+// the line from here and holds the files to it. From the top:
+//
+//   forms.{h,cpp}          the window rules: Runtime, Form
+//   accessibility.{h,cpp}  what a screen reader finds beyond the toolkit's, and how a
+//                          window tells it that it is the main one (AccessibleWindow)
+//   frame.{h,cpp}          the controls, each knowing no window: Frame,
+//   checkbox.{h,cpp}         CheckBox,
+//   optionbutton.{h,cpp}     OptionButton,
+//   commandbutton.{h,cpp}    CommandButton,
+//   lockedtextbox.{h,cpp}    LockedTextBox,
+//   textbox.{h,cpp}          TextBox, which a result's selection gives way to,
+//   label.{h,cpp}            Label, and the copying of a window's result
+//   announce.{h,cpp}       a new result spoken wherever the focus is
+//   placement.{h,cpp}      twips, where a control stands, and the windows' typefaces
+//   colours.{h,cpp}        which colours are fixed and which follow the desktop
+//   systemlocale.{h,cpp}   the system's date and number conventions (DateLocale's Qt side)
+//   calendar.{h,cpp}       civil dates and the calendar functions, standard C++ only
+//   safereplace.{h,cpp}    replacing a file safely on POSIX, standard C++ only
+//
+// So a control never knows the window it is placed on, and the window rules stand on
+// top: a Form gathers its options, and the Runtime installs what a screen reader finds
+// before it builds a window.
 
 #include "accessibility.h"
 #include "calendar.h"
-#include "colours.h"
-#include "controls.h"
-#include "systemlocale.h"
+#include "commandbutton.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <typeindex>
 #include <vector>
 
 class QButtonGroup;
 class Form;
-
-// Pixels (device-independent) for a length in twips.
-constexpr int twips(int t)
-{
-    return (t * 2 + 15) / 30; // t / 15, rounded to nearest
-}
-
-// A rectangle given in twips, as left, top, width and height.
-QRect twipsRect(int left, int top, int width, int height);
-
-// Verdana at the given size, or the platform's sans where Verdana is missing.
-QFont verdana(qreal pointSize, bool bold = false);
-
-// The title face of the main window, or a bold serif where it is missing.
-QFont titleFont(qreal pointSize);
 
 class Runtime : public QObject
 {
@@ -175,12 +185,10 @@ private:
     bool endPending_ = false; // ended while a warning was open
 };
 
-class CommandButton;
-class OptionButton;
-
-class Form : public QWidget
+class Form : public QWidget, public AccessibleWindow
 {
     Q_OBJECT
+    Q_INTERFACES(AccessibleWindow)
 public:
     enum class Border {
         FixedSingle, // not resizable; minimise and close boxes; in the taskbar
@@ -194,8 +202,12 @@ public:
     // Runs once per load, before the window is first shown.
     virtual void Form_Load() { }
 
-    // The window's option group: every option button placed directly on it.
+    // The window's option group: every option button placed directly on it, once
+    // gatherOptions has run.
     QButtonGroup *optionGroup() const { return optionGroup_; }
+    // Gathers the option buttons placed directly on the window into its group. The
+    // Runtime calls it once the window is built, before its Form_Load.
+    void gatherOptions();
     CommandButton *defaultButton() const { return defaultButton_; }
 
     // Shows a newly loaded window centred on the main window's screen (the pointer's,
@@ -207,6 +219,9 @@ public:
     void bringToFront();
     // Whether showCentred has shown the window since it was loaded.
     bool hasBeenShown() const { return shown_; }
+
+    // Whether this is the main window, for a screen reader.
+    bool isMainWindow() const override;
 
 protected:
     // Calls handler when sender emits signal, unless the window has been unloaded or the
@@ -230,7 +245,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class OptionButton;
     Runtime &runtime_;
     QButtonGroup *optionGroup_;
     QPointer<CommandButton> defaultButton_;
@@ -238,15 +252,6 @@ private:
     bool colouring_ = false;
     bool shown_ = false;
 };
-
-// Places a new control: its name, and its left, top, width and height in twips.
-template<class W>
-W *place(W *control, const char *name, int left, int top, int width, int height)
-{
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(twipsRect(left, top, width, height));
-    return control;
-}
 
 // The Close action of every window but the main one: shows the main window (loaded
 // afresh if it had unloaded itself, otherwise only brought to the front), then unloads
@@ -262,6 +267,7 @@ T *Runtime::load(With &...with)
         return form;
     auto *form = new T(*this, with...);
     slots_[std::type_index(typeid(T))] = form;
+    form->gatherOptions(); // only now are its options OptionButtons
     form->Form_Load();
     // A window may unload itself in its Form_Load: it is then on its way out, and the
     // caller gets nothing to keep.

@@ -7,7 +7,9 @@ Xvfb with a D-Bus session and an accessibility bus of its own, and this test wor
 through the accessibility interface alone, as a screen reader does.
 
 For each window: its role (the main window a frame, the others dialogs), every control's
-role, name, description and actions; the options are radio buttons; the main window's
+role, name, description and actions, and nothing a sighted user cannot see; the options
+are radio buttons; an option a window keeps out of sight, which a listener hears of as
+the window loads, does nothing whatever is done with it; the main window's
 three buttons are inside the group they lie over; each button's and option's action runs
 its handler, the selected option's too, and a new result arrives as a name change of the
 result label and as an announcement a screen reader speaks wherever the focus is. The
@@ -36,7 +38,6 @@ DATE = re.compile(r"\d\d/\d\d/\d{4}")
 
 PRESS = ["Press", "SetFocus"]
 TOGGLE = ["Toggle", "SetFocus"]
-HIDDEN_OPTION = ["Toggle"]  # out of sight and out of the keyboard's reach
 CHECK = (["Toggle", "SetFocus"], ["Toggle", "Press", "SetFocus"])  # Qt 6.8 offers Press too
 
 # Each window's controls as the bus shows them, in the order it gives them: role, name
@@ -64,7 +65,6 @@ WINDOWS = {
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("PUSH_BUTTON", "Close", "", PRESS),
         ("LABEL", "American Style mm/dd/yyyy", "", []),
-        ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
     ],
     "How Much Left": [
         ("TEXT", "First date", "Type the first date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
@@ -77,7 +77,6 @@ WINDOWS = {
         ("PUSH_BUTTON", "Close", "", PRESS),
         ("LABEL", DAY_COUNT, "", []),
         ("LABEL", "American Style mm/dd/yyyy", "", []),
-        ("RADIO_BUTTON", "", "", HIDDEN_OPTION),
     ],
     "When Will It Be": [
         ("RADIO_BUTTON", "years", "", TOGGLE),
@@ -88,7 +87,6 @@ WINDOWS = {
         ("PUSH_BUTTON", "OK", "", PRESS),
         ("TEXT", "Count", "Type a number, negative to go back", ["SetFocus"]),
         ("TEXT", "Date", "Type a date as mm/dd/yyyy or yyyy/mm/dd", ["SetFocus"]),
-        ("RADIO_BUTTON", "Option2", "", HIDDEN_OPTION),
         ("LABEL", DATE, "", []),
         ("LABEL", "American Style mm/dd/yyyy", "", []),
     ],
@@ -116,6 +114,9 @@ def check_controls(w):
         names = [f"{n} ({d})" if n == "Press" and d and d != "Triggers the action" else n for n, d in sr.actions(c)]
         shown = "" if sr.pyatspi.STATE_SHOWING in sr.states(c) else "  [not shown]"
         print(f"  {c.getRoleName():13} | {c.name!r:60} | {c.description!r} | {', '.join(names)}{shown}")
+    # What a sighted user cannot see is not offered to a screen reader either.
+    for c in found:
+        check(sr.pyatspi.STATE_SHOWING in sr.states(c), f"{w.name}: {sr.describe(c)} is in the tree but not shown")
     if not check(len(found) == len(expected), f"{w.name}: {len(found)} controls, expected {len(expected)}"):
         return found
     for c, (role, name, description, action_names) in zip(found, expected):
@@ -126,8 +127,6 @@ def check_controls(w):
         names = [n for n, _ in sr.actions(c)]
         check(names in action_names if isinstance(action_names, tuple) else names == action_names,
               f"{what} has actions {sr.actions(c)}, not {action_names}")
-        if action_names == HIDDEN_OPTION:
-            check(sr.pyatspi.STATE_SHOWING not in sr.states(c), f"{what} is shown")
     return found
 
 
@@ -169,6 +168,39 @@ def label_matching(w, pattern):
 
 def checked(option):
     return sr.pyatspi.STATE_CHECKED in sr.states(option)
+
+
+def hidden_options_do_nothing(ear, since, w, what, expected):
+    """The options a window keeps out of sight are not in its tree, but the window sets them
+    as it loads, and a listener hears of that: an assistive tool may keep what it heard.
+    Whatever it then does with one (each action by number, a focus request) does nothing.
+    expected: how many such options the window sets as it loads. The caller checks that the
+    unit picked stays picked and OK answers."""
+    kept = []
+    for kind, source, role, name, detail1, any_data in ear.since(since):
+        if (kind.startswith("object:state-changed:checked") and role == sr.pyatspi.ROLE_RADIO_BUTTON
+                and source not in kept and sr.pyatspi.STATE_SHOWING not in sr.states(source)):
+            kept.append(source)
+    # Without them nothing here is tried: the toolkit no longer tells of them, say.
+    check(len(kept) == expected, f"{what}: {len(kept)} options out of sight heard of as the window loaded, "
+                                 f"not {expected}")
+    for option in kept:
+        check(sr.actions(option) == [], f"{what}: the option out of sight offers {sr.actions(option)}")
+        # The toolkit's bridge answers a call that finds no action with an error: nothing
+        # done, which is what is asked for.
+        attempts = [lambda: option.queryComponent().grabFocus()]
+        try:
+            action = option.queryAction()
+            attempts += [lambda i=i: action.doAction(i) for i in range(max(1, action.nActions))]
+        except NotImplementedError:
+            pass
+        for attempt in attempts:
+            try:
+                attempt()
+            except (NotImplementedError, sr.GLib.GError):
+                pass
+    sr.pump(0.5)  # an action's click is animated: it lands after 100 ms
+    return kept
 
 
 def pick(ear, option, result, text, what, action="Toggle"):
@@ -234,6 +266,7 @@ def close_window(app, w, button="Close"):
 
 
 def which_day(app, main, ear):
+    opened = ear.mark()
     w = open_window(app, main, "Which Day", "WhichDay")
     check_controls(w)
     box = sr.find(w, sr.pyatspi.ROLE_TEXT, "Date")
@@ -244,10 +277,15 @@ def which_day(app, main, ear):
         expect_result(ear, sol, day, lambda: sr.act(ok, "Press"), f"Which Day, {date}")
     # The same result again is still spoken: the user asked for it.
     expect_result(ear, sol, "Not a date", lambda: sr.act(ok, "Press"), "Which Day, OK again", name_changes=False)
+    # Its option out of sight holds the value the date style is compared with.
+    hidden_options_do_nothing(ear, opened, w, "Which Day", 1)
+    sr.set_text(box, "01/01/2000")
+    expect_result(ear, sol, "Saturday", lambda: sr.act(ok, "Press"), "Which Day, after its hidden option")
     close_window(app, w)
 
 
 def how_much_left(app, main, ear):
+    opened = ear.mark()
     w = open_window(app, main, "HowMuchLeft", "How Much Left")
     check_controls(w)
     first = sr.find(w, sr.pyatspi.ROLE_TEXT, "First date")
@@ -272,10 +310,18 @@ def how_much_left(app, main, ear):
         sr.set_text(second, f"01/0{2 + n}/2000")
         pick(ear, option["days"], sol, f"{21 + n} days left", f"How Much Left, days again by {action}", action)
     check(sum(checked(o) for o in option.values()) == 1, f"How Much Left: more than one unit selected")
+    # Whatever is done with the option out of sight, days stays picked and OK answers.
+    hidden_options_do_nothing(ear, opened, w, "How Much Left", 1)
+    check(checked(option["days"]) and sum(checked(o) for o in option.values()) == 1,
+          f"How Much Left: after its hidden option {[n for n, o in option.items() if checked(o)]} picked, not days")
+    sr.set_text(second, "01/10/2000")
+    expect_result(ear, sol, "29 days left", lambda: sr.act(sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press"),
+                  "How Much Left, OK after its hidden option")
     close_window(app, w)
 
 
 def when_will_it_be(app, main, ear):
+    opened = ear.mark()
     w = open_window(app, main, "When Will It Be", "When Will It Be")
     check_controls(w)
     sol = label_matching(w, DATE)
@@ -290,6 +336,14 @@ def when_will_it_be(app, main, ear):
     # The unit already picked, after the count has changed: the new date.
     sr.set_text(sr.find(w, sr.pyatspi.ROLE_TEXT, "Count"), "2")
     pick(ear, option["days"], sol, "01/03/2000", "When Will It Be, days again")
+    # Whatever is done with the option out of sight, days stays picked and OK answers for
+    # the count now typed.
+    hidden_options_do_nothing(ear, opened, w, "When Will It Be", 1)
+    check(checked(option["days"]) and sum(checked(o) for o in option.values()) == 1,
+          f"When Will It Be: after its hidden option {[n for n, o in option.items() if checked(o)]} picked, not days")
+    sr.set_text(sr.find(w, sr.pyatspi.ROLE_TEXT, "Count"), "5")
+    expect_result(ear, sol, "01/06/2000", lambda: sr.act(sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK"), "Press"),
+                  "When Will It Be, OK after its hidden option")
     close_window(app, w)
 
 
@@ -314,7 +368,7 @@ def run():
     with Session(accessibility=True) as session:
         sr.use_session(session)
         announcement = sr.ANNOUNCEMENT_EVENTS[ANNOUNCEMENTS]
-        ear = sr.Ear("object:property-change:accessible-name", announcement)
+        ear = sr.Ear("object:property-change:accessible-name", "object:state-changed:checked", announcement)
         sr.pump(0.2)
         program = session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n")
         app = sr.application("Kalvori")

@@ -6,6 +6,12 @@
 // not, and open windows follow a change of the desktop's scheme.
 
 #include "harness.h"
+#include "platform/checkbox.h"
+#include "platform/colours.h"
+#include "platform/commandbutton.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/placement.h"
 
 #include <QStyleFactory>
 #include <QtTest>

@@ -14,6 +14,7 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
+#include "platform/forms.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"

@@ -7,6 +7,10 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "platform/commandbutton.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/textbox.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"

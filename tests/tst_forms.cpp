@@ -5,6 +5,15 @@
 // the default button, tab order and selection.
 
 #include "harness.h"
+#include "platform/calendar.h"
+#include "platform/checkbox.h"
+#include "platform/commandbutton.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/placement.h"
+#include "platform/systemlocale.h"
+#include "platform/textbox.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -61,6 +70,44 @@ public:
     void Form_Load() override { runtime().unload(this); }
 };
 
+// A window shaped as the calculators are: units to pick, an option of the group kept out
+// of sight that holds the selection until the load picks a unit, and OK, which answers by
+// the unit picked. Beside them, a control of each other kind kept out of sight.
+class Units : public Form
+{
+public:
+    explicit Units(Runtime &runtime) : Form(runtime, QStringLiteral("Units"), 4500, 1500, Border::FixedSingle)
+    {
+        days = place(new OptionButton(QStringLiteral("days"), this), "days", 120, 120, 735, 375);
+        weeks = place(new OptionButton(QStringLiteral("weeks"), this), "weeks", 960, 120, 855, 375);
+        ok = place(new CommandButton(QStringLiteral("OK"), this), "ok", 1920, 120, 855, 375);
+        hiddenOption = place(new OptionButton(QString(), this), "hiddenOption", 120, 600, 1500, 255);
+        hiddenOption->setChecked(true);
+        hiddenButton = place(new CommandButton(QStringLiteral("Hidden"), this), "hiddenButton", 120, 900, 855, 375);
+        hiddenCheck = place(new CheckBox(QStringLiteral("hidden"), this), "hiddenCheck", 960, 900, 1500, 255);
+        hiddenLabel = place(
+            new Label(QStringLiteral("hidden"), this, QStringLiteral("Counts")), "hiddenLabel", 120, 1200, 1500, 255);
+        for (QWidget *w : std::initializer_list<QWidget *> { hiddenOption, hiddenButton, hiddenCheck, hiddenLabel }) {
+            w->setFocusPolicy(Qt::NoFocus);
+            w->hide();
+        }
+        setDefaultButton(ok);
+        on(ok, &QPushButton::clicked, [this] {
+            answer = days->Value() ? QStringLiteral("days") : weeks->Value() ? QStringLiteral("weeks") : QString();
+        });
+        on(hiddenButton, &QPushButton::clicked, [this] { ++hiddenClicks; });
+        on(hiddenLabel, &Label::Click, [this] { ++hiddenClicks; });
+    }
+    void Form_Load() override { days->setValue(true); }
+
+    OptionButton *days, *weeks, *hiddenOption;
+    CommandButton *ok, *hiddenButton;
+    CheckBox *hiddenCheck;
+    Label *hiddenLabel;
+    QString answer;
+    int hiddenClicks = 0;
+};
+
 } // namespace
 
 class TestForms : public QObject
@@ -98,6 +145,8 @@ private slots:
     void windowKinds();
     void screenReaderActionsAreClicks_data();
     void screenReaderActionsAreClicks();
+    void controlsOutOfSightAreNotOffered_data();
+    void controlsOutOfSightAreNotOffered();
 };
 
 void TestForms::twipsToPixels()
@@ -701,6 +750,49 @@ void TestForms::screenReaderActionsAreClicks()
             QVERIFY(iface->state().checked);
         }
     }
+}
+
+void TestForms::controlsOutOfSightAreNotOffered_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("an option") << "hiddenOption";
+    QTest::newRow("a command button") << "hiddenButton";
+    QTest::newRow("a check box") << "hiddenCheck";
+    QTest::newRow("a label a click acts on") << "hiddenLabel";
+}
+
+void TestForms::controlsOutOfSightAreNotOffered()
+{
+    // A control no sighted user can see or reach is not in the window's accessible tree.
+    // A tool may still hold its interface (events of it reach every listener: the load
+    // sets the hidden option); whatever it does with it does nothing, so a unit the user
+    // can see stays picked and OK answers by it.
+    QFETCH(QString, control);
+    using Actions = QAccessibleActionInterface;
+    Harness h;
+    Units *u = h.showActive<Units>();
+    auto *w = u->findChild<QWidget *>(control);
+    QVERIFY(w && !w->isVisible());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(u);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(window && iface);
+    for (int i = 0; i < window->childCount(); ++i)
+        QVERIFY2(window->child(i)->object() != w, qPrintable(QStringLiteral("child %1").arg(i)));
+    QCOMPARE(window->indexOfChild(iface), -1);
+    QVERIFY(iface->state().invisible);
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames(), QStringList());
+    for (const QString &action : { Actions::pressAction(), Actions::toggleAction(), Actions::setFocusAction() })
+        iface->actionInterface()->doAction(action);
+    QTest::qWait(250); // an action's click is animated, and lands after 100 ms
+    QVERIFY(u->days->Value());
+    QCOMPARE(u->optionGroup()->checkedButton(), u->days);
+    QVERIFY(!u->hiddenOption->Value());
+    QCOMPARE(u->hiddenCheck->Value(), short(0));
+    QCOMPARE(u->hiddenClicks, 0);
+    QVERIFY(!w->hasFocus());
+    u->ok->click();
+    QCOMPARE(u->answer, QStringLiteral("days"));
 }
 
 QTEST_MAIN(TestForms)

@@ -4,6 +4,8 @@
 // The How Much Left window.
 
 #include "app/form1.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "tools/howmuch.h"
 #include "windowharness.h"
 

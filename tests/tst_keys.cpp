@@ -9,6 +9,9 @@
 
 #include "about/aboutform.h"
 #include "app/form1.h"
+#include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/textbox.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"

@@ -13,6 +13,9 @@
 // (Debian's package "locales"); each is given to QLocale by name, as the system's locale
 // would be by LANG. No test here depends on the machine's own locale.
 
+#include "platform/calendar.h"
+#include "platform/systemlocale.h"
+#include "platform/textbox.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
 #include "windowharness.h"

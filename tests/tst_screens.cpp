@@ -6,6 +6,7 @@
 // window is not shown, on the screen the pointer is on.
 
 #include "harness.h"
+#include "platform/forms.h"
 
 #include <QCursor>
 #include <QScreen>

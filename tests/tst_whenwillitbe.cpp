@@ -4,6 +4,8 @@
 // The When Will It Be window.
 
 #include "app/form1.h"
+#include "platform/optionbutton.h"
+#include "platform/systemlocale.h"
 #include "tools/whenwillitbeform.h"
 #include "windowharness.h"
 

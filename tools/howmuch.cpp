@@ -3,6 +3,7 @@
 
 #include "howmuch.h"
 
+#include "platform/placement.h"
 #include "toolcontrols.h"
 
 HowMuch::HowMuch(Runtime &runtime, const SettingsStore &store)

@@ -9,7 +9,12 @@
 // again, and OK (or Enter) compute it afresh from what the two boxes hold.
 
 #include "captions.h"
+#include "platform/calendar.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "settings/datestyle.h"
 
 #include <array>

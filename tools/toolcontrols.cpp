@@ -3,6 +3,8 @@
 
 #include "toolcontrols.h"
 
+#include "platform/colours.h"
+#include "platform/placement.h"
 #include "settings/store.h"
 
 TextBox *addEntryBox(Form *form, const char *name, int left, int top, const QString &accessibleName)

@@ -7,7 +7,11 @@
 // stored date style is compared with, and the first steps of their loads.
 
 #include "captions.h"
+#include "platform/calendar.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "settings/datestyle.h"
 
 class SettingsStore;

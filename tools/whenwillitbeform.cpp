@@ -4,6 +4,7 @@
 #include "whenwillitbeform.h"
 
 #include "captions.h"
+#include "platform/placement.h"
 #include "toolcontrols.h"
 
 WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime, const SettingsStore &store)

@@ -9,7 +9,12 @@
 // unit picked. A negative count goes back in time. The result is written in the stored
 // date style, which the window keeps from its load for as long as it stays open.
 
+#include "platform/calendar.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "settings/datestyle.h"
 
 #include <array>

@@ -4,6 +4,8 @@
 #include "whichdayform.h"
 
 #include "captions.h"
+#include "platform/colours.h"
+#include "platform/placement.h"
 #include "toolcontrols.h"
 
 WhichDayForm::WhichDayForm(Runtime &runtime, const SettingsStore &store)

@@ -8,7 +8,12 @@
 // OK (or Enter) names the day of whatever the box then holds, and selects the whole text
 // so the next date can be typed straight over it.
 
+#include "platform/calendar.h"
+#include "platform/commandbutton.h"
 #include "platform/forms.h"
+#include "platform/label.h"
+#include "platform/optionbutton.h"
+#include "platform/textbox.h"
 #include "settings/datestyle.h"
 
 class SettingsStore;

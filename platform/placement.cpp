@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Kalvori developers
+
+#include "placement.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+QFont verdana(qreal pointSize, bool bold)
+{
+    QFont f;
+    f.setFamilies({ QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans") });
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    return f;
+}
+
+QFont titleFont(qreal pointSize)
+{
+    QFont f;
+    const QString face = QStringLiteral("CityDMed");
+    if (QFontDatabase::hasFamily(face)) {
+        f.setFamilies({ face });
+    } else {
+        f.setFamilies({ QStringLiteral("DejaVu Serif") });
+        f.setStyleHint(QFont::Serif);
+        f.setBold(true);
+    }
+    f.setPointSizeF(pointSize);
+    return f;
+}
