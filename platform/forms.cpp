@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -48,6 +49,17 @@ QFont titleFont(qreal pointSize)
     f.setPointSizeF(pointSize);
     return f;
 }
+
+namespace {
+
+// Whether the windows are placed by a Wayland compositor, which ignores the positions
+// programs ask for.
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
 
 // Runtime
 
@@ -169,8 +181,13 @@ void Runtime::showWarning(QWidget *parent, const QString &title, const QString &
         if (openWarnings_.empty() && std::exchange(endPending_, false))
             emit programEnded();
     });
-    QTimer::singleShot(0, box, [box, over] {
-        if (over.isValid()) {
+    // On Wayland the box is placed by the compositor, over the window it belongs to.
+    const QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    QTimer::singleShot(0, box, [box, over, owner] {
+        box->winId(); // makes its window, which is given its place before it is shown
+        box->windowHandle()->setTransientParent(
+            owner && owner->isVisible() ? owner->windowHandle() : QGuiApplication::focusWindow());
+        if (over.isValid() && !compositorPlacesWindows()) {
             box->adjustSize();
             QRect frame = box->frameGeometry();
             frame.moveCenter(over.center());
@@ -237,11 +254,21 @@ QScreen *Form::openingScreen() const
 
 void Form::showCentred()
 {
+    // A window opened from the main window belongs over it, and the window manager keeps
+    // it in front of it. On Wayland that is all that says where a window opens: the
+    // compositor places every window itself, and ignores a position a program asks for.
+    const Form *main = runtime_.mainForm();
+    if (main && main != this && main->isVisible()) {
+        create();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
     if (QScreen *screen = openingScreen()) {
         setScreen(screen);
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        if (!compositorPlacesWindows()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
     show(); // a window just shown is in front already
     shown_ = true;
