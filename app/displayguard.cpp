@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +73,14 @@ void DisplayGuard::release()
         qInstallMessageHandler(previous);
         messages.swap(held);
     }
+    // Qt tries the platforms of its list in turn: Wayland first where a Wayland session
+    // is named, then X11. What it said of one that did not start (no Wayland plugin, a
+    // compositor that is gone) is no news once another has started: everything up to its
+    // last such line is dropped.
+    static const QRegularExpression notStarted(QStringLiteral("^Could not (find|load) the Qt platform plugin "));
+    const auto last = std::find_if(messages.rbegin(), messages.rend(),
+        [](const HeldMessage &m) { return m.category == "qt.qpa.plugin" && notStarted.match(m.text).hasMatch(); });
+    messages.erase(messages.begin(), last.base());
     for (const HeldMessage &m : messages) {
         const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
             m.function.isNull() ? nullptr : m.function.constData(),
