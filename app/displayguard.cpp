@@ -94,10 +94,18 @@ QString platformFailureLine(
 {
     // A plugin that is not there at all (a -platform name mistyped, or Qt's plugins not
     // installed) is a different fault from a display that cannot be opened.
+    // But the Wayland or X11 plugin missing is no fault where its kind of session is not
+    // named at all: Qt tries Wayland also where only XDG_SESSION_TYPE says "wayland".
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     for (const QString &text : held) {
-        if (const auto match = missing.match(text); match.hasMatch())
-            return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(match.captured(1));
+        const auto match = missing.match(text);
+        if (!match.hasMatch())
+            continue;
+        const QString plugin = match.captured(1);
+        if ((plugin.startsWith(QLatin1String("wayland")) && waylandDisplay.isEmpty())
+            || (plugin == QLatin1String("xcb") && display.isEmpty() && displayOption.isEmpty()))
+            continue;
+        return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(plugin);
     }
     QStringList set;
     if (!displayOption.isEmpty())
