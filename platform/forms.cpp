@@ -59,6 +59,18 @@ bool compositorPlacesWindows()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
+// Lets the windows that belong over form (windows opened from it, warnings) outlive it:
+// Qt's Wayland platform closes every window whose transient parent goes.
+void releaseTransients(Form *form)
+{
+    if (!form->windowHandle())
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->transientParent() == form->windowHandle())
+            window->setTransientParent(nullptr);
+    }
+}
+
 } // namespace
 
 // Runtime
@@ -110,6 +122,7 @@ void Runtime::unload(Form *form)
         if (it->second != form)
             continue;
         slots_.erase(it);
+        releaseTransients(form);
         form->hide();
         // The window is often unloading itself from inside one of its handlers.
         form->deleteLater();
@@ -131,6 +144,7 @@ void Runtime::end()
     for (auto &[type, form] : forms) {
         if (!form)
             continue;
+        releaseTransients(form);
         form->hide();
         form->deleteLater();
         discarded_.emplace_back(form);
