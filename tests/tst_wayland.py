@@ -44,7 +44,8 @@ STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible 
 
 
 class Requests:
-    """The requests a program made of the compositor, read from its WAYLAND_DEBUG log."""
+    """The requests a program made of the compositor, read from its WAYLAND_DEBUG log
+    (where libwayland writes an object as interface@id, or from 1.23 on interface#id)."""
 
     def __init__(self, log):
         self.lines = [line for line in log.splitlines() if " -> " in line]
@@ -54,21 +55,22 @@ class Requests:
 
     def toplevels(self, title):
         """The toplevels given the title, oldest first."""
-        return [m.group(1) for m in self.calls(r"-> (xdg_toplevel@\d+)\.set_title\(\"" + re.escape(title) + r"\"\)")]
+        return [m.group(1) for m in self.calls(r"-> (xdg_toplevel[@#]\d+)\.set_title\(\"" + re.escape(title) + r"\"\)")]
 
     def parents(self, toplevel):
-        return [m.group(1) for m in self.calls(re.escape(toplevel) + r"\.set_parent\((xdg_toplevel@\d+|nil)\)")]
+        """The parents set, in order; a parent unset (nil) is none."""
+        return [m.group(1) for m in self.calls(re.escape(toplevel) + r"\.set_parent\((xdg_toplevel[@#]\d+)\)")]
 
     def surface_of(self, toplevel):
         """The wl_surface whose toplevel it is: get_xdg_surface, then get_toplevel."""
-        xdg = self.calls(r"(xdg_surface@\d+)\.get_toplevel\(new id " + re.escape(toplevel) + r"\)")
+        xdg = self.calls(r"(xdg_surface[@#]\d+)\.get_toplevel\(new id " + re.escape(toplevel) + r"\)")
         if not xdg:
             return None
-        surface = self.calls(r"get_xdg_surface\(new id " + re.escape(xdg[-1].group(1)) + r", (wl_surface@\d+)\)")
+        surface = self.calls(r"get_xdg_surface\(new id " + re.escape(xdg[-1].group(1)) + r", (wl_surface[@#]\d+)\)")
         return surface[-1].group(1) if surface else None
 
     def activations(self):
-        return [(m.group(1), m.group(2)) for m in self.calls(r"xdg_activation_v1@\d+\.activate\(\"([^\"]*)\", (wl_surface@\d+)\)")]
+        return [(m.group(1), m.group(2)) for m in self.calls(r"xdg_activation_v1[@#]\d+\.activate\(\"([^\"]*)\", (wl_surface[@#]\d+)\)")]
 
 
 def program_output(session):
@@ -78,7 +80,7 @@ def program_output(session):
 
 def keyboard_on(log):
     """The surface that last got the keyboard focus, from a WAYLAND_DEBUG log."""
-    enters = re.findall(r"\] wl_keyboard@\d+\.enter\(\d+, (wl_surface@\d+)", log)
+    enters = re.findall(r"\] (?:\{[^}]*\} )?wl_keyboard[@#]\d+\.enter\(\d+, (wl_surface[@#]\d+)", log)
     return enters[-1] if enters else None
 
 
@@ -87,6 +89,24 @@ def surface_of_window(session, title):
     requests = Requests(session.program_output())
     toplevels = [t for t in requests.toplevels(title) if not requests.parents(t)]
     return requests.surface_of(toplevels[-1]) if toplevels else None
+
+
+def main_frame():
+    """The running program on the bus, and its main window: a program that has ended may
+    still be listed for a moment."""
+    def find():
+        desktop = sr.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is None or app.name != "Kalvori":
+                continue
+            for j in range(app.childCount):
+                w = app.getChildAtIndex(j)
+                if (w.getRole() == sr.pyatspi.ROLE_FRAME and w.name == MAIN
+                        and sr.pyatspi.STATE_SHOWING in sr.states(w)):
+                    return app, w
+        return None
+    return sr.wait_until(find, 20, "the main window on the bus")
 
 
 def alerts(app):
@@ -100,8 +120,7 @@ def transients(session):
     path = os.path.join(session.workdir, "config.ini")
     session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n", extra_env={"WAYLAND_DEBUG": "1"})
     os.chmod(path, 0o444)
-    app = sr.application("Kalvori")
-    main = sr.window(app, MAIN)
+    app, main = main_frame()
     tools = (("Which Day", "WhichDay"), ("HowMuchLeft", "How Much Left"), ("When Will It Be", "When Will It Be"),
              ("About", "About Kalvori 2.0"))
     for button, title in tools:
@@ -149,8 +168,7 @@ def activation(session):
     """A second start hands its launcher's token over; the first activates with it."""
     env = dict(session.env, QT_QPA_PLATFORM="wayland")
     first = session.start_program(PROGRAM, config="0\r\n#TRUE#\r\n", extra_env={"WAYLAND_DEBUG": "1"})
-    app = sr.application("Kalvori")
-    main = sr.window(app, MAIN)
+    app, main = main_frame()
 
     def hand_over(name):
         token = session.weston("token")
@@ -200,7 +218,7 @@ def activation(session):
     sr.window_gone(app, MAIN)
     token = hand_over("third")
     if token:
-        sr.window(app, MAIN)
+        main_frame()
         activated_with(token, "main window loaded afresh")
     check(first.poll() is None, "the first start ended")
     session._stop(first)
