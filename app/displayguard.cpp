@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 #include <vector>
@@ -72,6 +73,14 @@ void DisplayGuard::release()
         qInstallMessageHandler(previous);
         messages.swap(held);
     }
+    // Qt tries the platforms of its list in turn: Wayland first where a Wayland session
+    // is named, then X11. What it said of one that did not start (no Wayland plugin, a
+    // compositor that is gone) is no news once another has started: everything up to its
+    // last such line is dropped.
+    static const QRegularExpression notStarted(QStringLiteral("^Could not (find|load) the Qt platform plugin "));
+    const auto last = std::find_if(messages.rbegin(), messages.rend(),
+        [](const HeldMessage &m) { return m.category == "qt.qpa.plugin" && notStarted.match(m.text).hasMatch(); });
+    messages.erase(messages.begin(), last.base());
     for (const HeldMessage &m : messages) {
         const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
             m.function.isNull() ? nullptr : m.function.constData(),
@@ -85,10 +94,18 @@ QString platformFailureLine(
 {
     // A plugin that is not there at all (a -platform name mistyped, or Qt's plugins not
     // installed) is a different fault from a display that cannot be opened.
+    // But the Wayland or X11 plugin missing is no fault where its kind of session is not
+    // named at all: Qt tries Wayland also where only XDG_SESSION_TYPE says "wayland".
     static const QRegularExpression missing(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     for (const QString &text : held) {
-        if (const auto match = missing.match(text); match.hasMatch())
-            return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(match.captured(1));
+        const auto match = missing.match(text);
+        if (!match.hasMatch())
+            continue;
+        const QString plugin = match.captured(1);
+        if ((plugin.startsWith(QLatin1String("wayland")) && waylandDisplay.isEmpty())
+            || (plugin == QLatin1String("xcb") && display.isEmpty() && displayOption.isEmpty()))
+            continue;
+        return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(plugin);
     }
     QStringList set;
     if (!displayOption.isEmpty())

@@ -18,9 +18,33 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// Whether the windows are placed by a Wayland compositor, which ignores the positions
+// programs ask for.
+bool compositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Lets the windows that belong over form (windows opened from it, warnings) outlive it:
+// Qt's Wayland platform closes every window whose transient parent goes.
+void releaseTransients(Form *form)
+{
+    if (!form->windowHandle())
+        return;
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (window->transientParent() == form->windowHandle())
+            window->setTransientParent(nullptr);
+    }
+}
+
+} // namespace
 
 // Runtime
 
@@ -75,6 +99,7 @@ void Runtime::unload(Form *form)
         if (it->second != form)
             continue;
         slots_.erase(it);
+        releaseTransients(form);
         form->hide();
         // The window is often unloading itself from inside one of its handlers.
         form->deleteLater();
@@ -96,6 +121,7 @@ void Runtime::end()
     for (auto &[type, form] : forms) {
         if (!form)
             continue;
+        releaseTransients(form);
         form->hide();
         form->deleteLater();
         discarded_.emplace_back(form);
@@ -146,8 +172,13 @@ void Runtime::showWarning(QWidget *parent, const QString &title, const QString &
         if (openWarnings_.empty() && std::exchange(endPending_, false))
             emit programEnded();
     });
-    QTimer::singleShot(0, box, [box, over] {
-        if (over.isValid()) {
+    // On Wayland the box is placed by the compositor, over the window it belongs to.
+    const QPointer<QWidget> owner = parent ? parent->window() : nullptr;
+    QTimer::singleShot(0, box, [box, over, owner] {
+        box->winId(); // makes its window, which is given its place before it is shown
+        box->windowHandle()->setTransientParent(
+            owner && owner->isVisible() ? owner->windowHandle() : QGuiApplication::focusWindow());
+        if (over.isValid() && !compositorPlacesWindows()) {
             box->adjustSize();
             QRect frame = box->frameGeometry();
             frame.moveCenter(over.center());
@@ -224,11 +255,21 @@ QScreen *Form::openingScreen() const
 
 void Form::showCentred()
 {
+    // A window opened from the main window belongs over it, and the window manager keeps
+    // it in front of it. On Wayland that is all that says where a window opens: the
+    // compositor places every window itself, and ignores a position a program asks for.
+    const Form *main = runtime_.mainForm();
+    if (main && main != this && main->isVisible()) {
+        create();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
     if (QScreen *screen = openingScreen()) {
         setScreen(screen);
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
+        if (!compositorPlacesWindows()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
     }
     show(); // a window just shown is in front already
     shown_ = true;

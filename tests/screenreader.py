@@ -4,8 +4,9 @@
 """What a screen reader does with the program, over AT-SPI: find its windows and controls,
 read their roles, names, descriptions and actions, run the actions, and hear the events.
 
-Import it only once the session's DISPLAY and DBUS_SESSION_BUS_ADDRESS are in os.environ
-(use_session does that): the AT-SPI library finds its bus from them when it is loaded.
+Import it only once the session's DISPLAY (or WAYLAND_DISPLAY) and DBUS_SESSION_BUS_ADDRESS
+are in os.environ (use_session does that): the AT-SPI library finds its bus from them when
+it is loaded.
 """
 
 import os
@@ -24,8 +25,11 @@ ANNOUNCEMENT_EVENTS = {
 
 def use_session(session):
     global pyatspi, GLib
-    for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
-        os.environ[key] = session.env[key]
+    for key in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"):
+        if key in session.env:
+            os.environ[key] = session.env[key]
+        else:
+            os.environ.pop(key, None)
     import pyatspi as _pyatspi
     from gi.repository import GLib as _GLib
     pyatspi, GLib = _pyatspi, _GLib

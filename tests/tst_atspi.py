@@ -15,7 +15,10 @@ its handler, the selected option's too, and a new result arrives as a name chang
 result label and as an announcement a screen reader speaks wherever the focus is. The
 countdown's Press action, bound to F5, brings it up to date.
 
-    tst_atspi.py PROGRAM ANNOUNCEMENTS     ANNOUNCEMENTS: event | notification
+With a Weston module, the same on a headless Weston (tests/westontest.c), the program on
+Qt's Wayland platform.
+
+    tst_atspi.py PROGRAM ANNOUNCEMENTS [WESTON_MODULE]     ANNOUNCEMENTS: event | notification
 """
 
 import re
@@ -30,6 +33,7 @@ from xsession import Session
 STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"$')
 
 PROGRAM, ANNOUNCEMENTS = sys.argv[1], sys.argv[2]
+WESTON_MODULE = sys.argv[3] if len(sys.argv) > 3 else None
 
 WEEKDAY = re.compile(r"(Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day")
 COUNTDOWN = re.compile(r"-?\d+ days -?\d+ hours -?\d+ minutes -?\d+ seconds left")
@@ -365,7 +369,7 @@ def about(app, main):
 
 
 def run():
-    with Session(accessibility=True) as session:
+    with Session(accessibility=True, wayland=WESTON_MODULE) as session:
         sr.use_session(session)
         announcement = sr.ANNOUNCEMENT_EVENTS[ANNOUNCEMENTS]
         ear = sr.Ear("object:property-change:accessible-name", "object:state-changed:checked", announcement)

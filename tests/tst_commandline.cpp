@@ -227,6 +227,18 @@ void TestCommandLine::platformFailureLine_data()
         << QStringList { QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"wayland\" in \"\""),
                fatal }
         << QString() << "wayland-0" << QString() << "kalvori: the Qt platform plugin \"wayland\" is not installed";
+    // Qt tries Wayland where XDG_SESSION_TYPE says so, whatever else is set: without its
+    // plugin and with no session at all, the session is what is missing.
+    const QString noWayland = QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"wayland\" in \"\"");
+    QTest::newRow("no session, and no Wayland plugin for the session type")
+        << QStringList { noWayland, QStringLiteral("qt.qpa.xcb: could not connect to display "), fatal } << QString()
+        << QString() << QString() << needs.arg(QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset"));
+    QTest::newRow("an X display that cannot be reached, and no Wayland plugin")
+        << QStringList { noWayland, QStringLiteral("qt.qpa.xcb: could not connect to display :77"), fatal } << ":77"
+        << QString() << QString() << needs.arg(QStringLiteral("DISPLAY=:77"));
+    QTest::newRow("no session, and no X11 plugin")
+        << QStringList { QStringLiteral("qt.qpa.plugin: Could not find the Qt platform plugin \"xcb\" in \"\""), fatal }
+        << QString() << QString() << QString() << needs.arg(QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset"));
     // clang-format on
 }
 

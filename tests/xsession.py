@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: The Kalvori developers
 
 """A desktop of its own for a test that runs the real program: an X server on a free
-display, a D-Bus session bus with the accessibility bus behind it, and, when asked, a
-sound server, a speech server and the Orca screen reader. Everything it starts is stopped
-again when the session closes, also when the test fails or is interrupted.
+display, or a headless Weston (wayland=the tests' Weston module, westontest.so), a D-Bus
+session bus with the accessibility bus behind it, and, when asked, a sound server, a
+speech server and the Orca screen reader. Everything it starts is stopped again when the
+session closes, also when the test fails or is interrupted.
 
 The program runs in a scratch working directory with its own config.ini, on the xcb
-platform, with its locale pinned by LANG (C.UTF-8, which every Debian has), so nothing of
-the machine's own desktop, settings or locale reaches it.
+platform (wayland on Weston), with its locale pinned by LANG (C.UTF-8, which every Debian
+has), so nothing of the machine's own desktop, settings or locale reaches it.
 
     with Session(accessibility=True) as s:
         s.start_program(kalvori, config="0\\r\\n#TRUE#\\r\\n")
@@ -16,8 +17,10 @@ the machine's own desktop, settings or locale reaches it.
 """
 
 import os
+import re
 import shutil
 import signal
+import socket
 import subprocess
 import sys
 import tempfile
@@ -64,8 +67,10 @@ def _children_of():
 
 
 class Session:
-    def __init__(self, accessibility=True, speech=False, bus=False):
+    def __init__(self, accessibility=True, speech=False, bus=False, wayland=None, xwayland=False):
         self.accessibility = accessibility
+        self.wayland = wayland  # the Weston module's path: Weston instead of Xvfb
+        self.xwayland = xwayland  # and Weston's X server for X11 programs
         self.bus = bus  # a session bus even without the accessibility bus
         self.speech = speech
         self.started = []  # (name, Popen), in the order started
@@ -89,6 +94,7 @@ class Session:
         for name in ("ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"):
             if name in os.environ:
                 self.env[name] = os.environ[name]
+        self.platform = "wayland" if wayland else "xcb"
         self.program = None
         self.program_log = os.path.join(self.scratch, "program.log")
 
@@ -96,7 +102,10 @@ class Session:
 
     def __enter__(self):
         try:
-            self._start_x()
+            if self.wayland:
+                self._start_weston()
+            else:
+                self._start_x()
             if self.accessibility or self.speech or self.bus:
                 self._start_bus()
             if self.accessibility:
@@ -130,6 +139,57 @@ class Session:
         os.close(w)
         self.display = ":" + _read_line(r, "Xvfb")
         self.env["DISPLAY"] = self.display
+
+    def _start_weston(self):
+        # No panel, no on-screen keyboard, no screen blanking: nothing but the program's
+        # windows. Pixman draws them, so that a screenshot shows them.
+        ini = os.path.join(self.scratch, "weston.ini")
+        with open(ini, "w") as f:
+            f.write("[core]\nidle-time=0\n[shell]\npanel-position=none\n[input-method]\npath=\n")
+        self.control = os.path.join(self.runtime_dir, "control")
+        self.weston_log = os.path.join(self.scratch, "weston.log")
+        argv = ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
+                "--socket=wayland-test", f"--config={ini}", f"--modules={os.path.abspath(self.wayland)}",
+                f"--log={self.weston_log}"]
+        if self.xwayland:
+            argv.append("--xwayland")
+        weston = self.spawn("weston", argv, env=dict(self.env, KALVORI_WESTON_CONTROL=self.control))
+        socket_path = os.path.join(self.runtime_dir, "wayland-test")
+        self.wait_for(lambda: weston.poll() is not None or (os.path.exists(self.control)
+                                                            and os.path.exists(socket_path)), 15, "Weston")
+        if weston.poll() is not None:
+            raise SessionError("Weston ended: " + self._weston_output())
+        self.env["WAYLAND_DISPLAY"] = "wayland-test"
+        if self.xwayland:
+            self.display = ":" + self.wait_for(self._xwayland_display, 15, "Weston's X server")
+            self.env["DISPLAY"] = self.display
+
+    def _weston_output(self):
+        try:
+            with open(self.weston_log, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def _xwayland_display(self):
+        found = re.search(r"xserver listening on display :(\d+)", self._weston_output())
+        return found.group(1) if found else None
+
+    def weston(self, command):
+        """A command to the Weston module (tests/westontest.c); its answer after "ok"."""
+        with socket.socket(socket.AF_UNIX) as s:
+            s.connect(self.control)
+            s.sendall(command.encode() + b"\n")
+            answer = b""
+            while not answer.endswith(b"\n"):
+                chunk = s.recv(4096)
+                if not chunk:
+                    break
+                answer += chunk
+        answer = answer.decode().strip()
+        if not answer.startswith("ok"):
+            raise SessionError(f"Weston module: {command!r}: {answer}")
+        return answer[2:].strip()
 
     def _start_bus(self):
         r, w = os.pipe()
@@ -166,7 +226,7 @@ class Session:
         if config is not None:
             with open(os.path.join(self.workdir, "config.ini"), "w", newline="") as f:
                 f.write(config)
-        env = dict(self.env, QT_QPA_PLATFORM="xcb")
+        env = dict(self.env, QT_QPA_PLATFORM=self.platform)
         env.update(extra_env or {})
         self.program = self.spawn("program", [os.path.abspath(path)], log=self.program_log, env=env,
                                   cwd=self.workdir)
@@ -182,11 +242,13 @@ class Session:
 
     @staticmethod
     def wait_for(predicate, timeout, what):
+        """What predicate gives, once it gives anything true."""
         deadline = time.monotonic() + timeout
-        while not predicate():
+        while not (value := predicate()):
             if time.monotonic() > deadline:
                 raise SessionError(f"no {what} within {timeout} s")
             time.sleep(0.05)
+        return value
 
     # Stopping
 
