@@ -5,10 +5,24 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void mirrorPlaced(QWidget *window)
+{
+    if (!window->isRightToLeft())
+        return;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->property(PlacedProperty).toBool() || !w->parentWidget())
+            continue;
+        QRect r = w->geometry();
+        r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
+        w->setGeometry(r);
+    }
 }
 
 QFont verdana(qreal pointSize, bool bold)

@@ -32,6 +32,11 @@ usr/local/share/icons/hicolor/64x64/apps/org.example.Kalvori.png
 usr/local/share/icons/hicolor/scalable/apps/org.example.Kalvori.svg
 usr/local/share/man/man1/kalvori.1.gz
 usr/local/share/metainfo/org.example.Kalvori.metainfo.xml"
+# And a catalogue for each language of po/LINGUAS.
+for language in $(grep -v '^#' "$source/po/LINGUAS"); do
+  expected+=$'\n'"usr/local/share/kalvori/translations/kalvori_$language.qm"
+done
+expected=$(LC_ALL=C sort <<<"$expected")
 installed=$(cd "$scratch/root" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 [[ $installed == "$expected" ]] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
 [[ -x $scratch/root/usr/local/bin/kalvori ]] || fail "kalvori is not executable"
@@ -73,7 +78,8 @@ deb=$(ls "$scratch"/pkg/kalvori_"$version"_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "package depends: $depends"
 # The font the windows are laid out in is a dependency too: in another, captions clip.
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core \
+           qt6-translations-l10n; do
   [[ $depends == *"$lib"* ]] || fail "package does not depend on $lib"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || fail "package does not recommend qt6-wayland"
