@@ -60,7 +60,8 @@
 //   textbox.{h,cpp}          TextBox, which a result's selection gives way to,
 //   label.{h,cpp}            Label, and the copying of a window's result
 //   announce.{h,cpp}       a new result spoken wherever the focus is
-//   placement.{h,cpp}      twips, where a control stands, and the windows' typefaces
+//   placement.{h,cpp}      twips, where a control stands (mirrored right to left),
+//                          the windows' typefaces and the direction of a caption
 //   colours.{h,cpp}        which colours are fixed and which follow the desktop
 //   systemlocale.{h,cpp}   the system's date and number conventions (DateLocale's Qt side)
 //   calendar.{h,cpp}       civil dates and the calendar functions, standard C++ only

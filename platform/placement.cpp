@@ -4,7 +4,9 @@
 #include "placement.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QStringList>
+#include <QStyle>
 #include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
@@ -22,7 +24,16 @@ void mirrorPlaced(QWidget *window)
         QRect r = w->geometry();
         r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
         w->setGeometry(r);
+        // A label aligns its caption by the caption's own direction; the window's is
+        // the one that counts.
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
     }
+}
+
+Qt::LayoutDirection textDirection(const QString &caption)
+{
+    return caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QFont verdana(qreal pointSize, bool bold)

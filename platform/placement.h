@@ -46,5 +46,12 @@ W *place(W *control, const char *name, int left, int top, int width, int height)
 }
 
 // Mirrors every placed control inside window within its parent, once, if window is laid
-// out right to left.
+// out right to left; a label's caption then stands at the label's right edge, whatever
+// the direction of its own text (a date, an English name).
 void mirrorPlaced(QWidget *window);
+
+// The direction a caption is read in: its first letter's, left to right where it has
+// none. A control draws its caption in that direction, whichever way its window is laid
+// out, so that punctuation at the end of an English caption stays at its end in a
+// window laid out right to left.
+Qt::LayoutDirection textDirection(const QString &caption);

@@ -258,7 +258,7 @@ die Qt-Dokumentation von QGuiApplication und QApplication.
     </message>
     <message>
         <source>kalvori@example.org Please send me some mail !</source>
-        <translation>kalvori@example.org Schreiben Sie mir doch eine Mail!</translation>
+        <translation>kalvori@example.org Ich freue mich über Ihre Nachricht!</translation>
     </message>
     <message>
         <source>What do you want to do ?</source>
@@ -551,7 +551,7 @@ Ihre Auswahl gilt weiter, bis Kalvori beendet wird, ist danach aber vergessen.</
     </message>
     <message>
         <source>Enter the date you want to know the day of the week :</source>
-        <translation>Geben Sie das Datum ein, dessen Wochentag Sie wissen möchten:</translation>
+        <translation>Datum eingeben, um seinen Wochentag zu erfahren:</translation>
     </message>
     <message>
         <source>Date</source>

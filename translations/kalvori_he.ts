@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Kalvori 2.0 does date calculations: the day of a date, the time between two dates, and the date after a span. Comments and ideas are welcome.</source>
-        <translation>Kalvori 2.0 מחשב תאריכים: את היום בשבוע של תאריך, את הזמן שבין שני תאריכים ואת התאריך שאחרי פרק זמן. הערות ורעיונות יתקבלו בברכה.</translation>
+        <translation>התכנית Kalvori 2.0 מחשבת תאריכים: את היום בשבוע של תאריך, את הזמן שבין שני תאריכים ואת התאריך שאחרי פרק זמן. הערות ורעיונות יתקבלו בברכה.</translation>
     </message>
     <message>
         <source>Addresses</source>
@@ -256,7 +256,7 @@ of QGuiApplication and QApplication.
     </message>
     <message>
         <source>kalvori@example.org Please send me some mail !</source>
-        <translation>kalvori@example.org אשמח לקבל ממך דוא״ל!</translation>
+        <translation>אשמח לקבל ממך דוא״ל: kalvori@example.org</translation>
     </message>
     <message>
         <source>What do you want to do ?</source>
