@@ -4,10 +4,10 @@
 #include "calendar.h"
 
 #include <algorithm>
+#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <iterator>
 #include <limits>
 
 using namespace std::chrono;
