@@ -107,8 +107,12 @@ bool loadFile(QTranslator &translator, const QString &file)
 
 Translations::Translations(const Environment &environment, const QString &folder, const QString &qtFolder)
 {
-    chooseLanguage(
-        requestedLanguages(environment), [&](const QString &language) { return load(language, folder, qtFolder); });
+    const QStringList requested = requestedLanguages(environment);
+    if (requested.isEmpty())
+        return; // English, as the sources are: nothing to look up
+    const QString ours = folder.isEmpty() ? catalogueFolder() : folder;
+    const QString qts = qtFolder.isEmpty() ? qtCatalogueFolder() : qtFolder;
+    chooseLanguage(requested, [&](const QString &language) { return load(language, ours, qts); });
 }
 
 Translations::Translations(const QString &language, const QString &folder, const QString &qtFolder)

@@ -64,7 +64,10 @@ class Translations
 {
 public:
     // The language environment asks for, of the catalogues in folder; Qt's from qtFolder.
-    Translations(const Environment &environment, const QString &folder, const QString &qtFolder);
+    // The folders default to catalogueFolder() and qtCatalogueFolder(), which are looked
+    // up only when a language other than English is asked for.
+    explicit Translations(
+        const Environment &environment, const QString &folder = QString(), const QString &qtFolder = QString());
     // The given language ("de", or "en" for none), if its catalogue is in folder.
     Translations(const QString &language, const QString &folder, const QString &qtFolder);
     ~Translations();
