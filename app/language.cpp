@@ -121,9 +121,35 @@ Translations::Translations(const QString &language, const QString &folder, const
         load(language, folder, qtFolder);
 }
 
+namespace {
+const Translations *current = nullptr;
+} // namespace
+
 Translations::~Translations()
 {
     remove();
+    if (current == this)
+        current = nullptr;
+}
+
+void Translations::makeCurrent()
+{
+    current = this;
+}
+
+QString Translations::text(const char *context, const char *source) const
+{
+    for (const QTranslator *catalogue : { &kalvori_, &qt_ }) {
+        const QString text = catalogue->translate(context, source);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf8(source);
+}
+
+QString translatedEarly(const char *context, const char *source)
+{
+    return current ? current->text(context, source) : QString::fromUtf8(source);
 }
 
 bool Translations::load(const QString &language, const QString &folder, const QString &qtFolder)

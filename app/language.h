@@ -85,6 +85,12 @@ public:
     void install();
     void remove();
 
+    // The translation of source in context, from these catalogues alone: for what is said
+    // while the application object is being built, before they can be installed in it.
+    QString text(const char *context, const char *source) const;
+    // Makes these the catalogues translatedEarly() asks, for as long as they live.
+    void makeCurrent();
+
 private:
     bool load(const QString &language, const QString &folder, const QString &qtFolder);
 
@@ -93,3 +99,9 @@ private:
     QTranslator qt_;
     bool installed_ = false;
 };
+
+// source in context as the current Translations give it (makeCurrent), or as it stands
+// where there are none: for a message written while the application object is being
+// built (the window system could not be opened), which QCoreApplication::translate does
+// not translate yet.
+QString translatedEarly(const char *context, const char *source);

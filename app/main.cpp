@@ -42,6 +42,7 @@ int print(std::FILE *stream, const QString &text, int status)
 int main(int argc, char *argv[])
 {
     Translations translations([](const char *name) { return qEnvironmentVariable(name); });
+    translations.makeCurrent();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

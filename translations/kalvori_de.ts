@@ -251,6 +251,22 @@ die Qt-Dokumentation von QGuiApplication und QApplication.
     </message>
 </context>
 <context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>kalvori: the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>kalvori: Das Qt-Plattform-Plugin »%1« ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>kalvori: needs a graphical session (X11 or Wayland), and none could be opened (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>kalvori: braucht eine grafische Sitzung (X11 oder Wayland), und keine ließ sich öffnen (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)</translation>
+    </message>
+    <message>
+        <source>kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)</source>
+        <extracomment>%1 names what was tried: &quot;DISPLAY=:5&quot;, &quot;-display :5&quot;, &quot;WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>kalvori: braucht eine grafische Sitzung (X11 oder Wayland), und keine ließ sich öffnen (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>About</source>

@@ -249,6 +249,22 @@ of QGuiApplication and QApplication.
     </message>
 </context>
 <context>
+    <name>DisplayGuard</name>
+    <message>
+        <source>kalvori: the Qt platform plugin &quot;%1&quot; is not installed</source>
+        <translation>kalvori: תוסף הפלטפורמה &quot;%1&quot; של Qt אינו מותקן</translation>
+    </message>
+    <message>
+        <source>kalvori: needs a graphical session (X11 or Wayland), and none could be opened (DISPLAY and WAYLAND_DISPLAY are unset)</source>
+        <translation>kalvori: נדרשת הפעלה גרפית (X11 או Wayland), ולא ניתן היה לפתוח אף אחת (DISPLAY ו־WAYLAND_DISPLAY אינם מוגדרים)</translation>
+    </message>
+    <message>
+        <source>kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)</source>
+        <extracomment>%1 names what was tried: &quot;DISPLAY=:5&quot;, &quot;-display :5&quot;, &quot;WAYLAND_DISPLAY=wayland-1&quot;.</extracomment>
+        <translation>kalvori: נדרשת הפעלה גרפית (X11 או Wayland), ולא ניתן היה לפתוח אף אחת (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>About</source>
