@@ -12,10 +12,16 @@
 #
 # The French locale is compiled into a folder of the run's own (LOCPATH), so nothing
 # of the machine's locales changes; that needs the locales package's definitions.
-#   tests/package-reproducible.sh [WORK]      (WORK: a new temporary folder by default)
+#   tests/package-reproducible.sh [WORK]      (WORK, kept: the builds and their logs; by
+#                                              default a temporary folder, removed after)
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
-work=${1:-$(mktemp -d)}
+if [[ -n ${1:-} ]]; then
+  work=$1
+else
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+fi
 mkdir -p "$work"
 work=$(cd "$work" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
