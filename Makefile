@@ -93,13 +93,12 @@ install:
 uninstall:
 	scripts/uninstall $(BUILD)/installed-files.txt
 
-# A Debian package in $(BUILD)/, dependencies computed from the binary.
+# The Debian package, built from debian/ as the distribution builds it (dpkg-buildpackage,
+# from a copy of the tree): $(BUILD)/kalvori_VERSION_ARCH.deb, its -dbgsym package and the
+# source package beside them.
 package: DEPS_GROUP = package
-package: program
-	@for tool in cpack dpkg-deb dpkg-shlibdeps file; do \
-	  command -v $$tool >/dev/null || { echo "make package: $$tool is missing (scripts/install-deps package installs it)" >&2; exit 1; }; \
-	done
-	cd $(BUILD) && cpack -G DEB
+package: deps
+	JOBS=$(JOBS) scripts/build-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Kalvori developers
 #
-# The Debian package's whole life on a new machine, as a user meets it: make package,
-# then the build tools go again, so that what follows has only the package's own
-# dependencies; apt-get installs the package, kalvori --version answers without a
-# display, man kalvori shows its manual page with its options, appstreamcli validates the
-# installed metadata with no error or warning, and the desktop entry's Exec line starts
-# the program from the home directory, as a menu does, which keeps config.ini in
-# ~/.config/kalvori; lintian finds no error and no warning; dpkg -r removes the package
-# and leaves none of its files. Prints lintian's and appstreamcli's findings (also the
-# info and pedantic ones) and the package's files.
+# The Debian package's whole life on a new machine, as a user meets it: make package
+# (tests/packaging.sh checks what it built), then the build tools go again, so that what
+# follows has only the package's own dependencies; apt-get installs the package and its
+# -dbgsym, kalvori --version answers without a display, man kalvori shows its manual
+# page with its options, appstreamcli validates the installed metadata with no error or
+# warning, and the desktop entry's Exec line starts the program from the home directory,
+# as a menu does, which keeps config.ini in ~/.config/kalvori; apt-get remove removes the
+# packages and leaves none of their files, and, installed again, apt-get purge leaves
+# nothing of them either, not even dpkg's record. Prints appstreamcli's findings (also
+# the pedantic ones) and the package's files. (lintian, blhc, hardening-check and the
+# autopkgtest: tests/package-checks.sh.)
 #
 # Not part of make test: it installs and removes packages. Run it as root on a machine
 # that can be thrown away, e.g. ../shared/tools/fresh-machine tests/package-cycle.sh
@@ -24,8 +26,11 @@ installed() { dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' | awk '
 
 before=$(installed)
 make package ${JOBS:+JOBS=$JOBS}
-deb=$(ls build/kalvori_*.deb)
-[[ ! -e build/tests/tst_calendar ]] || fail "make package built the test programs"
+version=$(sed -n 's/^project(Kalvori VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+deb=build/kalvori_${version}_$(dpkg --print-architecture).deb
+dbgsym=build/kalvori-dbgsym_${version}_$(dpkg --print-architecture).deb
+tests/packaging.sh "$deb" "$version"
+[[ -z $(find build -name tst_calendar) ]] || fail "make package built the test programs"
 added=$(comm -13 <(echo "$before") <(installed))
 for heavy in clang libbenchmark-dev xvfb lintian; do
   ! grep -qx "$heavy" <<<"$added" || fail "make package installed $heavy"
@@ -35,7 +40,7 @@ echo "make package installed $(wc -l <<<"$added") packages; none of clang, libbe
 # What make package brought goes again: the package must stand on its own dependencies.
 apt-mark auto $added >/dev/null
 apt-get -y -q autoremove --purge >/dev/null
-apt-get install -y -q "./$deb"
+apt-get install -y -q "./$deb" "./$dbgsym"
 for binary in /usr/bin/kalvori /usr/lib/*/qt6/plugins/platforms/libqxcb.so; do
   missing=$(ldd "$binary" | grep 'not found' || true)
   [[ -z $missing ]] || fail "$binary lacks libraries the package does not bring:"$'\n'"$missing"
@@ -46,7 +51,7 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY kalvori --version) || fail "kalvori 
 [[ $version == "Kalvori $(dpkg-query -W -f='${Version}' kalvori)" ]] || fail "kalvori --version: $version"
 echo "kalvori --version, without a display: $version"
 
-apt-get install -y -q --no-install-recommends man-db xvfb xdotool lintian appstream >/dev/null
+apt-get install -y -q --no-install-recommends man-db xvfb xdotool appstream >/dev/null
 page=$(MANPAGER=cat MANWIDTH=80 man kalvori 2>&1) || fail "man kalvori: $page"
 grep -q 'kalvori - date calculations for the desktop' <<<"$page" || fail "man kalvori shows no NAME line:"$'\n'"$page"
 grep -q 'config.ini' <<<"$page" || fail "the manual page does not name config.ini"
@@ -97,21 +102,31 @@ echo "config.ini written in ~/.config/kalvori (mode $(stat -c %a "$home/.config/
 stop
 trap - EXIT
 
-echo "--- $(lintian --version)"
-lintian "$deb" || true
-echo "--- lintian -I --pedantic"
-lintian -I --pedantic "$deb" || true
-lintian --fail-on error,warning "$deb" >/dev/null || fail "lintian reports an error or a warning"
 echo "--- dpkg-deb -c"
 dpkg-deb -c "$deb"
 
-[[ -z $(dpkg-query -W -f='${Conffiles}' kalvori) ]] || fail "the package has conffiles, which dpkg -r keeps"
-files=$(dpkg-query -L kalvori | while IFS= read -r path; do [[ -d $path ]] || echo "$path"; done)
-dpkg -r kalvori
-left=$(while IFS= read -r path; do [[ ! -e $path && ! -L $path ]] || echo "$path"; done <<<"$files")
-[[ -z $left ]] || fail "dpkg -r left:"$'\n'"$left"
-[[ ! -e /usr/share/doc/kalvori ]] || fail "dpkg -r left /usr/share/doc/kalvori"
-status=$(dpkg-query -W -f='${db:Status-Status}' kalvori 2>/dev/null || echo not-installed)
-[[ $status == not-installed ]] || fail "after dpkg -r kalvori is $status"
-echo "dpkg -r kalvori: none of its $(wc -l <<<"$files") files is left; status $status"
+# Removed, and then installed again and purged: either way nothing is left of them.
+[[ -z $(dpkg-query -W -f='${Conffiles}' kalvori) ]] || fail "the package has conffiles, which apt-get remove keeps"
+files=$(dpkg-query -L kalvori kalvori-dbgsym | while IFS= read -r path; do [[ -d $path ]] || echo "$path"; done)
+gone() {
+  local how=$1 left
+  left=$(while IFS= read -r path; do [[ ! -e $path && ! -L $path ]] || echo "$path"; done <<<"$files")
+  [[ -z $left ]] || fail "$how left:"$'\n'"$left"
+  for folder in /usr/share/doc/kalvori /usr/share/doc/kalvori-dbgsym; do
+    [[ ! -e $folder ]] || fail "$how left $folder"
+  done
+  for package in kalvori kalvori-dbgsym; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || echo not-installed)
+    [[ $status == not-installed ]] || fail "after $how $package is $status"
+    ! ls /var/lib/dpkg/info/"$package".* /var/lib/dpkg/info/"$package":* >/dev/null 2>&1 \
+      || fail "after $how dpkg keeps $(ls /var/lib/dpkg/info/"$package".* /var/lib/dpkg/info/"$package":* 2>/dev/null)"
+  done
+  echo "$how: none of the $(wc -l <<<"$files") files is left; kalvori and kalvori-dbgsym are not-installed"
+}
+apt-get remove -y -q kalvori kalvori-dbgsym >/dev/null
+gone "apt-get remove"
+apt-get install -y -q "./$deb" "./$dbgsym" >/dev/null
+[[ -x /usr/bin/kalvori ]] || fail "kalvori did not install again"
+apt-get purge -y -q kalvori kalvori-dbgsym >/dev/null
+gone "apt-get purge"
 echo "package-cycle: ok"
