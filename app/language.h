@@ -27,10 +27,12 @@
 // empty or damaged counts as none, so the user gets the next language, or English,
 // and no message.
 //
-// Qt's QLocale::uiLanguages() reads the same variables but not in gettext's way: it
-// takes LANGUAGE in the C locale too, and adds forms gettext never tries (LANGUAGE=pt
-// gives pt-BR, the likeliest pt), so the choice is made here, by plain functions of
-// the variables that a test can hand any environment.
+// Qt's QLocale::uiLanguages() reads the same variables but not in gettext's way. Qt 6.4
+// takes LANGUAGE=de in LANG=C (and with no locale set at all) as German; adds forms
+// gettext never tries (LANGUAGE=pt gives pt-BR, LANGUAGE=zh gives zh-CN); reads the
+// empty entry of LANGUAGE=::de as English, ahead of German; and gives sr-Cyrl-RS for
+// LANG=sr_RS.UTF-8@latin. So the choice is made here, by plain functions of the
+// variables that a test can hand any environment.
 
 #include <QString>
 #include <QStringList>
