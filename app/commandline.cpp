@@ -6,6 +6,7 @@
 #include "application.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <pwd.h>
@@ -97,14 +98,15 @@ CommandLine parseCommandLine(const QStringList &arguments)
         command.action = CommandLine::Action::Refuse;
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            command.error = QStringLiteral("unknown option '%1'").arg(typed(arguments, unknown.first()));
+            command.error = QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                                .arg(typed(arguments, unknown.first()));
         else // a value missing after an option of Qt's, or given to one that takes none
             command.error = asOurMessage(parser.errorText());
         return command;
     }
     if (const QStringList stray = parser.positionalArguments(); !stray.isEmpty()) {
         command.action = CommandLine::Action::Refuse;
-        command.error = QStringLiteral("unexpected argument '%1'").arg(stray.first());
+        command.error = QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(stray.first());
         return command;
     }
     if (parser.isSet(QStringLiteral("display")))
@@ -119,21 +121,23 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QStringLiteral("Usage: kalvori [OPTION]...\n"
-                          "Date calculations for the desktop: the day of the week of a date, the span\n"
-                          "between two dates, and the date a span after a date.\n"
-                          "\n"
-                          "  -h, --help         show this help and end\n"
-                          "  -v, --version      show the version and end\n"
-                          "      --user-config  keep the settings in config.ini in $XDG_CONFIG_HOME/kalvori\n"
-                          "                     (by default ~/.config/kalvori), as the desktop's menu does\n"
-                          "\n"
-                          "Without --user-config the settings are kept in config.ini in the directory\n"
-                          "Kalvori is started from.\n"
-                          "\n"
-                          "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
-                          "-style STYLE, -qwindowgeometry GEOMETRY and -reverse; see the Qt documentation\n"
-                          "of QGuiApplication and QApplication.\n");
+    //: Each line at most 80 columns wide, as a terminal shows it.
+    return QCoreApplication::translate("CommandLine",
+        "Usage: kalvori [OPTION]...\n"
+        "Date calculations for the desktop: the day of the week of a date, the span\n"
+        "between two dates, and the date a span after a date.\n"
+        "\n"
+        "  -h, --help         show this help and end\n"
+        "  -v, --version      show the version and end\n"
+        "      --user-config  keep the settings in config.ini in $XDG_CONFIG_HOME/kalvori\n"
+        "                     (by default ~/.config/kalvori), as the desktop's menu does\n"
+        "\n"
+        "Without --user-config the settings are kept in config.ini in the directory\n"
+        "Kalvori is started from.\n"
+        "\n"
+        "Qt's own options are taken too, among them -platform NAME, -display DISPLAY,\n"
+        "-style STYLE, -qwindowgeometry GEOMETRY and -reverse; see the Qt documentation\n"
+        "of QGuiApplication and QApplication.\n");
 }
 
 QString versionText()

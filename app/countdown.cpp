@@ -5,6 +5,8 @@
 
 #include "tools/captions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 CivilTime clockTarget()
@@ -34,7 +36,11 @@ Countdown countdownAt(CivilTime now)
 
 QString countdownCaption(const Countdown &c)
 {
-    return numberText(c.DaysLeft) + QLatin1String(" days ") + numberText(c.HoursLeft) + QLatin1String(" hours ")
-        + numberText(c.MinutesLeft) + QLatin1String(" minutes ") + numberText(c.SecondsLeft)
-        + QLatin1String(" seconds left");
+    //: The countdown's parts, for the sentence below: a count of each unit.
+    const QString days = countText("Countdown", QT_TRANSLATE_N_NOOP("Countdown", "%n days"), c.DaysLeft);
+    const QString hours = countText("Countdown", QT_TRANSLATE_N_NOOP("Countdown", "%n hours"), c.HoursLeft);
+    const QString minutes = countText("Countdown", QT_TRANSLATE_N_NOOP("Countdown", "%n minutes"), c.MinutesLeft);
+    const QString seconds = countText("Countdown", QT_TRANSLATE_N_NOOP("Countdown", "%n seconds"), c.SecondsLeft);
+    //: The time left until 1 January 2000: "0 days", "13 hours", "29 minutes", "44 seconds".
+    return QCoreApplication::translate("Countdown", "%1 %2 %3 %4 left").arg(days, hours, minutes, seconds);
 }

@@ -33,5 +33,6 @@ struct Countdown
 
 Countdown countdownAt(CivilTime now);
 
-// "<days> days <hours> hours <minutes> minutes <seconds> seconds left".
+// "<days> days <hours> hours <minutes> minutes <seconds> seconds left", in the
+// language's words (context "Countdown").
 QString countdownCaption(const Countdown &c);

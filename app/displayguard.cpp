@@ -3,6 +3,8 @@
 
 #include "displayguard.h"
 
+#include "language.h"
+
 #include <QMutex>
 #include <QRegularExpression>
 
@@ -105,7 +107,9 @@ QString platformFailureLine(
         if ((plugin.startsWith(QLatin1String("wayland")) && waylandDisplay.isEmpty())
             || (plugin == QLatin1String("xcb") && display.isEmpty() && displayOption.isEmpty()))
             continue;
-        return QStringLiteral("kalvori: the Qt platform plugin \"%1\" is not installed").arg(plugin);
+        return translatedEarly("DisplayGuard",
+            QT_TRANSLATE_NOOP("DisplayGuard", "kalvori: the Qt platform plugin \"%1\" is not installed"))
+            .arg(plugin);
     }
     QStringList set;
     if (!displayOption.isEmpty())
@@ -114,7 +118,14 @@ QString platformFailureLine(
         set << QStringLiteral("DISPLAY=") + display;
     if (!waylandDisplay.isEmpty())
         set << QStringLiteral("WAYLAND_DISPLAY=") + waylandDisplay;
-    const QString which = set.isEmpty() ? QStringLiteral("DISPLAY and WAYLAND_DISPLAY are unset") : set.join(u' ');
-    return QStringLiteral("kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)")
-        .arg(which);
+    if (set.isEmpty())
+        return translatedEarly("DisplayGuard",
+            QT_TRANSLATE_NOOP("DisplayGuard",
+                "kalvori: needs a graphical session (X11 or Wayland), and none could be opened (DISPLAY and "
+                "WAYLAND_DISPLAY are unset)"));
+    //: %1 names what was tried: "DISPLAY=:5", "-display :5", "WAYLAND_DISPLAY=wayland-1".
+    return translatedEarly("DisplayGuard",
+        QT_TRANSLATE_NOOP(
+            "DisplayGuard", "kalvori: needs a graphical session (X11 or Wayland), and none could be opened (%1)"))
+        .arg(set.join(u' '));
 }

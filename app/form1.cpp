@@ -7,6 +7,7 @@
 #include "platform/calendar.h"
 #include "platform/colours.h"
 #include "platform/placement.h"
+#include "settings/datestyle.h"
 #include "settings/store.h"
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
@@ -33,58 +34,57 @@ Form1::Form1(Runtime &runtime, SettingsStore &store)
     setForeColor(Label1, Navy);
     Label1->adjustSize(); // sizes itself to its caption
 
-    AboutButton = place(new CommandButton(QStringLiteral("About"), this), "AboutButton", 4320, 120, 855, 375);
-    AboutButton->setToolTip(QStringLiteral("kalvori@example.org Please send me some mail !"));
+    AboutButton = place(new CommandButton(tr("About"), this), "AboutButton", 4320, 120, 855, 375);
+    AboutButton->setToolTip(tr("kalvori@example.org Please send me some mail !"));
 
-    Frame1 = place(new Frame(QStringLiteral("What do you want to do ?"), this), "Frame1", 120, 600, 5055, 855);
+    Frame1 = place(new Frame(tr("What do you want to do ?"), this), "Frame1", 120, 600, 5055, 855);
     setBackColor(Frame1, Grey);
     setForeColor(Frame1, Navy);
 
     // The three buttons lie over Frame1, in front of it.
-    HowMuchLeftButton
-        = place(new CommandButton(QStringLiteral("HowMuchLeft"), this), "HowMuchLeftButton", 1851, 960, 1575, 375);
-    HowMuchLeftButton->setToolTip(QStringLiteral("Calculate the difference between to given dates"));
+    HowMuchLeftButton = place(new CommandButton(tr("HowMuchLeft"), this), "HowMuchLeftButton", 1851, 960, 1575, 375);
+    HowMuchLeftButton->setToolTip(tr("Calculate the difference between to given dates"));
     WhenWillItBeButton
-        = place(new CommandButton(QStringLiteral("When Will It Be"), this), "WhenWillItBeButton", 3546, 960, 1575, 375);
-    WhenWillItBeButton->setToolTip(QStringLiteral("Calculate the date when given a difference and a date"));
-    WhichDayButton = place(new CommandButton(QStringLiteral("Which Day"), this), "WhichDayButton", 160, 960, 1575, 375);
-    WhichDayButton->setToolTip(QStringLiteral("Calculate the day of the week of a given date"));
+        = place(new CommandButton(tr("When Will It Be"), this), "WhenWillItBeButton", 3546, 960, 1575, 375);
+    WhenWillItBeButton->setToolTip(tr("Calculate the date when given a difference and a date"));
+    WhichDayButton = place(new CommandButton(tr("Which Day"), this), "WhichDayButton", 160, 960, 1575, 375);
+    WhichDayButton->setToolTip(tr("Calculate the day of the week of a given date"));
     Frame1->holds({ HowMuchLeftButton, WhenWillItBeButton, WhichDayButton });
 
-    Check1 = place(new CheckBox(QStringLiteral("Shut up this screen when any button is pressed"), this), "Check1", 120,
-        1560, 5055, 255);
+    Check1 = place(
+        new CheckBox(tr("Shut up this screen when any button is pressed"), this), "Check1", 120, 1560, 5055, 255);
     Check1->setFont(verdana(6.75));
     setBackColor(Check1, Grey);
-    Check1->setToolTip(QStringLiteral("Check it if you want it to shut up"));
+    Check1->setToolTip(tr("Check it if you want it to shut up"));
 
-    ExitButton = place(new CommandButton(QStringLiteral("Exit"), this), "ExitButton", 4313, 1920, 855, 375);
-    ExitButton->setToolTip(QStringLiteral("Close all windows"));
+    ExitButton = place(new CommandButton(tr("Exit"), this), "ExitButton", 4313, 1920, 855, 375);
+    ExitButton->setToolTip(tr("Close all windows"));
     setDefaultButton(ExitButton);
-    CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3353, 1920, 855, 375);
-    CloseButton->setToolTip(QStringLiteral("Close current window"));
+    CloseButton = place(new CommandButton(tr("Close"), this), "CloseButton", 3353, 1920, 855, 375);
+    CloseButton->setToolTip(tr("Close current window"));
 
-    Option1 = place(new OptionButton(QStringLiteral("mm/dd/yyyy"), this), "Option1", 120, 1920, 1455, 375);
+    Option1 = place(new OptionButton(shownPattern(DateOrder::MonthFirst), this), "Option1", 120, 1920, 1455, 375);
     setBackColor(Option1, Grey);
-    Option1->setToolTip(QStringLiteral("ex : 01.13.1991"));
-    Option2 = place(new OptionButton(QStringLiteral("dd/mm/yyyy"), this), "Option2", 1800, 1920, 1455, 375);
+    Option1->setToolTip(tr("ex : 01.13.1991"));
+    Option2 = place(new OptionButton(shownPattern(DateOrder::DayFirst), this), "Option2", 1800, 1920, 1455, 375);
     setBackColor(Option2, Grey);
-    Option2->setToolTip(QStringLiteral("ex : 13.01.1991"));
+    Option2->setToolTip(tr("ex : 13.01.1991"));
 
-    Frame2 = place(new Frame(QStringLiteral("Millenium Clock"), this), "Frame2", 120, 2520, 5055, 615);
+    Frame2 = place(new Frame(tr("Millenium Clock"), this), "Frame2", 120, 2520, 5055, 615);
     setBackColor(Frame2, Grey);
     setForeColor(Frame2, Navy);
-    Milabel = place(new Label(QStringLiteral("Label2"), Frame2, QStringLiteral("Refreshes the countdown")), "Milabel",
-        120, 240, 4815, 255);
+    Milabel = place(
+        new Label(QStringLiteral("Label2"), Frame2, tr("Refreshes the countdown")), "Milabel", 120, 240, 4815, 255);
     Milabel->announcesCaptions();
     setBackColor(Milabel, Grey);
     setForeColor(Milabel, Red);
     Milabel->setAlignment(Qt::AlignCenter);
-    Milabel->setToolTip(QStringLiteral("Click here to update the clock"));
+    Milabel->setToolTip(tr("Click here to update the clock"));
     // The countdown never takes the focus; F5, the desktop's key for bringing a view up
     // to date, does what its click does, wherever the focus is in the window.
     const QKeySequence refresh(Qt::Key_F5);
     Milabel->setPressKey(refresh);
-    Milabel->setAccessibleDescription(QStringLiteral("Click here or press F5 to update the clock"));
+    Milabel->setAccessibleDescription(tr("Click here or press F5 to update the clock"));
     // A click refreshes it, so it is not selected with the mouse; it is copied whole.
     Milabel->offersCopy();
 

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Kalvori developers
 //
-// Kalvori starts by reading its command line, which needs no display; then it opens the
-// graphical session, hands over to a Kalvori already running over the same settings
-// file if there is one, and otherwise shows its main window. Everything else happens in
-// the windows' handlers. The program ends when its last window is unloaded, or through
-// Exit.
+// Kalvori starts by loading the catalogues of the user's language and reading its command
+// line, neither of which needs a display; then it opens the graphical session, hands over to a Kalvori already running
+// over the same settings file if there is one, and otherwise shows its main window. Everything else happens in the
+// windows' handlers. The program ends when its last window is unloaded, or through Exit.
 
 #include "application.h"
 #include "commandline.h"
 #include "displayguard.h"
 #include "form1.h"
+#include "language.h"
 #include "platform/calendar.h"
 #include "platform/forms.h"
 #include "platform/systemlocale.h"
@@ -31,7 +31,7 @@ int print(std::FILE *stream, const QString &text, int status)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     if (std::fflush(stream) != 0 || std::ferror(stream)) {
-        std::fputs("kalvori: write error\n", stderr);
+        std::fputs(QCoreApplication::translate("main", "kalvori: write error\n").toLocal8Bit().constData(), stderr);
         return 1;
     }
     return status;
@@ -41,21 +41,33 @@ int print(std::FILE *stream, const QString &text, int status)
 
 int main(int argc, char *argv[])
 {
+    Translations translations([](const char *name) { return qEnvironmentVariable(name); });
+    translations.makeCurrent();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
-    switch (command.action) {
-    case CommandLine::Action::Help:
-        return print(stdout, helpText(), 0);
-    case CommandLine::Action::Version:
-        return print(stdout, versionText(), 0);
-    case CommandLine::Action::Refuse:
-        return print(
-            stderr, QStringLiteral("kalvori: %1\nTry 'kalvori --help' for more information.\n").arg(command.error), 2);
-    case CommandLine::Action::Run:
-        break;
+    if (parseCommandLine(arguments).action != CommandLine::Action::Run) {
+        // An answer on the terminal, in the user's language: the catalogues are asked
+        // through an application object, which this one is without a window system. (The
+        // toolkit's parser words its own messages, which its catalogue translates.)
+        QCoreApplication terminal(argc, argv);
+        translations.install();
+        const CommandLine command = parseCommandLine(arguments);
+        switch (command.action) {
+        case CommandLine::Action::Help:
+            return print(stdout, helpText(), 0);
+        case CommandLine::Action::Version:
+            return print(stdout, versionText(), 0);
+        case CommandLine::Action::Refuse:
+            return print(stderr,
+                QCoreApplication::translate("main", "kalvori: %1\nTry 'kalvori --help' for more information.\n")
+                    .arg(command.error),
+                2);
+        case CommandLine::Action::Run:
+            break;
+        }
     }
+    const CommandLine command = parseCommandLine(arguments);
     SettingsStore store;
     if (command.userConfig)
         store.setFolder(userConfigFolder());
@@ -64,6 +76,7 @@ int main(int argc, char *argv[])
     DisplayGuard guard(command.display);
     QApplication app(argc, argv);
     guard.release();
+    translations.install(); // before any window: their captions, and their direction
     describeApplication(app);
 
     SingleInstance instance(store.filePath());

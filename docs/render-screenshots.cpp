@@ -6,9 +6,14 @@
 // be made again after any change:  make screenshots
 // Each window is rendered in Qt's light colours, then again ("-dark") after the desktop
 // has switched to a dark scheme, the one Qt's GTK theme gives for Adwaita's dark variant.
+//
+//   kalvori-screenshots [DIR [LANGUAGE]] [-reverse]
+// LANGUAGE ("de", "he") renders the windows in that language rather than English, and
+// Qt's -reverse lays them out right to left.
 
 #include "about/aboutform.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "platform/calendar.h"
 #include "platform/forms.h"
 #include "settings/store.h"
@@ -53,6 +58,9 @@ int main(int argc, char *argv[])
     const QString out
         = QDir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots")).absolutePath();
     QDir().mkpath(out);
+    Translations translations(
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en"), catalogueFolder(), qtCatalogueFolder());
+    translations.install();
 
     // The windows read and write config.ini in the working directory: use a scratch one.
     QTemporaryDir scratch;

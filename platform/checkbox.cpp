@@ -3,6 +3,11 @@
 
 #include "checkbox.h"
 
+#include "placement.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 CheckBox::CheckBox(const QString &caption, QWidget *parent) : QCheckBox(parent)
 {
     setText(caption);
@@ -24,6 +29,16 @@ short CheckBox::Value() const
 void CheckBox::setValue(short value)
 {
     setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    // As QCheckBox paints itself, with the caption in its own direction (placement.h).
+    QStylePainter painter(this);
+    painter.setLayoutDirection(textDirection(text()));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_CheckBox, option);
 }
 
 void CheckBox::nextCheckState()

@@ -20,4 +20,5 @@ public:
 protected:
     // A user's click only ticks and clears; only the program greys the box.
     void nextCheckState() override;
+    void paintEvent(QPaintEvent *event) override;
 };

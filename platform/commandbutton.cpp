@@ -3,7 +3,11 @@
 
 #include "commandbutton.h"
 
+#include "placement.h"
+
 #include <QEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 CommandButton::CommandButton(const QString &caption, QWidget *parent) : QPushButton(parent), caption_(caption)
 {
@@ -17,6 +21,16 @@ void CommandButton::changeEvent(QEvent *event)
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         wrap();
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    // As QPushButton paints itself, with the caption in its own direction (placement.h).
+    QStylePainter painter(this);
+    painter.setLayoutDirection(textDirection(caption_));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void CommandButton::resizeEvent(QResizeEvent *event)

@@ -218,6 +218,11 @@ void Form::gatherOptions()
         optionGroup_->addButton(option);
 }
 
+void Form::layOut()
+{
+    mirrorPlaced(this);
+}
+
 bool Form::isMainWindow() const
 {
     return runtime_.isMainForm(this);

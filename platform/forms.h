@@ -60,7 +60,8 @@
 //   textbox.{h,cpp}          TextBox, which a result's selection gives way to,
 //   label.{h,cpp}            Label, and the copying of a window's result
 //   announce.{h,cpp}       a new result spoken wherever the focus is
-//   placement.{h,cpp}      twips, where a control stands, and the windows' typefaces
+//   placement.{h,cpp}      twips, where a control stands (mirrored right to left),
+//                          the windows' typefaces and the direction of a caption
 //   colours.{h,cpp}        which colours are fixed and which follow the desktop
 //   systemlocale.{h,cpp}   the system's date and number conventions (DateLocale's Qt side)
 //   calendar.{h,cpp}       civil dates and the calendar functions, standard C++ only
@@ -208,6 +209,10 @@ public:
     // Gathers the option buttons placed directly on the window into its group. The
     // Runtime calls it once the window is built, before its Form_Load.
     void gatherOptions();
+    // Lays the built window out for its language: controls whose captions need more
+    // room are widened, and a window read right to left is mirrored (placement.h). The
+    // Runtime calls it once the window is built.
+    void layOut();
     CommandButton *defaultButton() const { return defaultButton_; }
 
     // Shows a newly loaded window centred on the main window's screen (the pointer's,
@@ -267,6 +272,7 @@ T *Runtime::load(With &...with)
         return form;
     auto *form = new T(*this, with...);
     slots_[std::type_index(typeid(T))] = form;
+    form->layOut();
     form->gatherOptions(); // only now are its options OptionButtons
     form->Form_Load();
     // A window may unload itself in its Form_Load: it is then on its way out, and the

@@ -3,6 +3,11 @@
 
 #include "frame.h"
 
+#include "placement.h"
+
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
+
 #include <algorithm>
 
 Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(parent)
@@ -13,6 +18,16 @@ Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(parent)
 void Frame::holds(std::initializer_list<QAbstractButton *> buttons)
 {
     held_.assign(buttons.begin(), buttons.end());
+}
+
+void Frame::paintEvent(QPaintEvent *)
+{
+    // As QGroupBox paints itself, with the caption in its own direction (placement.h).
+    QStylePainter painter(this);
+    painter.setLayoutDirection(textDirection(title()));
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_GroupBox, option);
 }
 
 Frame *frameHolding(const QObject *w)

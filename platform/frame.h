@@ -24,6 +24,9 @@ public:
     void holds(std::initializer_list<QAbstractButton *> buttons);
     const std::vector<QPointer<QAbstractButton>> &heldButtons() const { return held_; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     std::vector<QPointer<QAbstractButton>> held_;
 };

@@ -19,6 +19,13 @@ QKeySequence copyResultKey()
 
 namespace {
 
+// The toolkit's own words, as its catalogue (qtbase_XX.qm) translates them: the context
+// is passed as a variable, so lupdate takes none of them into Kalvori's catalogues.
+QString toolkitText(const char *context, const char *source)
+{
+    return QCoreApplication::translate(context, source);
+}
+
 Label *selectedResult(QWidget *window)
 {
     const auto labels = window->findChildren<Label *>();
@@ -101,10 +108,11 @@ QMenu *Label::createContextMenu()
     if (!offersCopy_)
         return nullptr;
     auto *menu = new QMenu(this);
-    // Beside Copy, the key that copies the same: Ctrl+C a selected part, Ctrl+Shift+C the
-    // whole caption.
+    // Copy is the text boxes' own, in the toolkit's words. Beside it, the key that copies the same: Ctrl+C a selected
+    // part, Ctrl+Shift+C the whole caption.
     const QKeySequence key = hasSelectedText() ? QKeySequence(QKeySequence::Copy) : copyResultKey();
-    QAction *copy = menu->addAction(tr("&Copy") + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
+    QAction *copy = menu->addAction(
+        toolkitText("QLineEdit", "&Copy") + QLatin1Char('\t') + key.toString(QKeySequence::NativeText));
     copy->setEnabled(!text().isEmpty());
     connect(copy, &QAction::triggered, this,
         [this] { QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text()); });

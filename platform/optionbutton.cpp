@@ -3,8 +3,12 @@
 
 #include "optionbutton.h"
 
+#include "placement.h"
+
 #include <QButtonGroup>
 #include <QFocusEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(parent)
 {
@@ -29,6 +33,16 @@ OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButt
 void OptionButton::setValue(bool value)
 {
     setChecked(value);
+}
+
+void OptionButton::paintEvent(QPaintEvent *)
+{
+    // As QRadioButton paints itself, with the caption in its own direction (placement.h).
+    QStylePainter painter(this);
+    painter.setLayoutDirection(textDirection(text()));
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_RadioButton, option);
 }
 
 void OptionButton::focusInEvent(QFocusEvent *event)

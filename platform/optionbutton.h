@@ -23,6 +23,7 @@ signals:
     void Click();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     // Tab and Shift+Tab enter a set of options at the one selected, as on every desktop;
     // the arrow keys move on from there.
     void focusInEvent(QFocusEvent *event) override;

@@ -4,11 +4,36 @@
 #include "placement.h"
 
 #include <QFontDatabase>
+#include <QLabel>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+void mirrorPlaced(QWidget *window)
+{
+    if (!window->isRightToLeft())
+        return;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->property(PlacedProperty).toBool() || !w->parentWidget())
+            continue;
+        QRect r = w->geometry();
+        r.moveLeft(w->parentWidget()->width() - r.x() - r.width());
+        w->setGeometry(r);
+        // A label aligns its caption by the caption's own direction; the window's is
+        // the one that counts.
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
+    }
+}
+
+Qt::LayoutDirection textDirection(const QString &caption)
+{
+    return caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
 }
 
 QFont verdana(qreal pointSize, bool bold)

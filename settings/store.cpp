@@ -3,6 +3,7 @@
 
 #include "store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 
 namespace {
 
+// The C library's own words for an error, in the language it takes from the same
+// variables as Kalvori.
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -29,38 +32,74 @@ QString folderOf(const std::string &path)
     return QFileInfo(decoded(path)).path();
 }
 
-// What a save found that is not Kalvori's to replace, after "It" or "which", and how the
-// user lets Kalvori keep the settings where there is a way.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("SettingsStore", text);
+}
+
+// What a save found that is not Kalvori's to replace, as the warning says it: of the
+// file itself, or of what its links lead to (%1), and how the user lets Kalvori keep
+// the settings where there is a way.
 struct Refusal
 {
-    QString what;
-    QString remedy;
+    const char *direct;
+    const char *throughLinks;
+    const char *remedy;
 };
 
 std::optional<Refusal> refusalOf(ReplaceStatus status)
 {
-    const auto node = [](const char *kind) {
-        return Refusal { QStringLiteral("is %1, not a settings file").arg(QLatin1String(kind)), {} };
-    };
     switch (status) {
     case ReplaceStatus::Pipe:
-        return node("a named pipe");
+        return Refusal { QT_TRANSLATE_NOOP("SettingsStore",
+                             "It is a named pipe, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is a named pipe, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::Socket:
-        return node("a socket");
+        return Refusal { QT_TRANSLATE_NOOP(
+                             "SettingsStore", "It is a socket, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is a socket, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::CharacterDevice:
-        return node("a character device");
+        return Refusal { QT_TRANSLATE_NOOP("SettingsStore",
+                             "It is a character device, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is a character device, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::BlockDevice:
-        return node("a block device");
+        return Refusal { QT_TRANSLATE_NOOP("SettingsStore",
+                             "It is a block device, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is a block device, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::Folder:
-        return node("a folder");
+        return Refusal { QT_TRANSLATE_NOOP(
+                             "SettingsStore", "It is a folder, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is a folder, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::OtherNode:
-        return node("not a regular file");
+        return Refusal { QT_TRANSLATE_NOOP("SettingsStore",
+                             "It is not a regular file, not a settings file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which is not a regular file, not a settings file, so Kalvori leaves it as it is."),
+            nullptr };
     case ReplaceStatus::NotOwn:
-        return Refusal { QStringLiteral("looks like another program's file"),
-            QStringLiteral("To let Kalvori keep your choices, move that file away.") };
+        return Refusal { QT_TRANSLATE_NOOP(
+                             "SettingsStore", "It looks like another program's file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which looks like another program's file, so Kalvori leaves it as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore", "To let Kalvori keep your choices, move that file away.") };
     case ReplaceStatus::Locked:
-        return Refusal { QStringLiteral("has no write permission, which Kalvori takes as a lock"),
-            QStringLiteral("To let Kalvori keep your choices, make the file writable.") };
+        return Refusal { QT_TRANSLATE_NOOP("SettingsStore",
+                             "It has no write permission, which Kalvori takes as a lock, so Kalvori leaves it as it "
+                             "is."),
+            QT_TRANSLATE_NOOP("SettingsStore",
+                "It leads to %1, which has no write permission, which Kalvori takes as a lock, so Kalvori leaves it "
+                "as it is."),
+            QT_TRANSLATE_NOOP("SettingsStore", "To let Kalvori keep your choices, make the file writable.") };
     default:
         return std::nullopt;
     }
@@ -71,11 +110,10 @@ SaveResult resultOf(const ReplaceResult &replaced, const std::string &name)
 {
     const bool throughLinks = replaced.path != absolutePath(name);
     if (const auto refusal = refusalOf(replaced.status)) {
-        QString reason = throughLinks ? QStringLiteral("It leads to %1, which %2, so Kalvori leaves it as it is.")
-                                            .arg(decoded(replaced.path), refusal->what)
-                                      : QStringLiteral("It %1, so Kalvori leaves it as it is.").arg(refusal->what);
-        if (!refusal->remedy.isEmpty())
-            reason += QLatin1Char(' ') + refusal->remedy;
+        QString reason = throughLinks ? translated(refusal->throughLinks).arg(decoded(replaced.path))
+                                      : translated(refusal->direct);
+        if (refusal->remedy)
+            reason += QLatin1Char(' ') + translated(refusal->remedy);
         return SaveResult::refusal(reason);
     }
     switch (replaced.status) {
@@ -83,16 +121,21 @@ SaveResult resultOf(const ReplaceResult &replaced, const std::string &name)
     case ReplaceStatus::Unchanged:
         return SaveResult::success();
     case ReplaceStatus::LinkLoop:
-        return SaveResult::failure(QStringLiteral("It is a loop of links, or a chain of links too long to follow."));
+        return SaveResult::failure(QCoreApplication::translate(
+            "SettingsStore", "It is a loop of links, or a chain of links too long to follow."));
     case ReplaceStatus::MissingFolder:
         if (throughLinks)
             return SaveResult::failure(
-                QStringLiteral("It leads to %1, in a folder that does not exist.").arg(decoded(replaced.path)));
-        return SaveResult::failure(QStringLiteral("The folder %1 does not exist.").arg(folderOf(replaced.path)));
+                QCoreApplication::translate("SettingsStore", "It leads to %1, in a folder that does not exist.")
+                    .arg(decoded(replaced.path)));
+        return SaveResult::failure(
+            QCoreApplication::translate("SettingsStore", "The folder %1 does not exist.").arg(folderOf(replaced.path)));
     case ReplaceStatus::FolderRemoved:
-        return SaveResult::failure(QStringLiteral("The folder %1 no longer exists.").arg(folderOf(replaced.path)));
+        return SaveResult::failure(QCoreApplication::translate("SettingsStore", "The folder %1 no longer exists.")
+                                       .arg(folderOf(replaced.path)));
     case ReplaceStatus::KeptChanging:
-        return SaveResult::failure(QStringLiteral("It kept changing while Kalvori was saving it."));
+        return SaveResult::failure(
+            QCoreApplication::translate("SettingsStore", "It kept changing while Kalvori was saving it."));
     default:
         return SaveResult::failure(systemReason(replaced.error));
     }
@@ -137,9 +180,9 @@ SaveResult SettingsStore::save(const QByteArray &content) const
         = folder_.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(folder_).absoluteFilePath());
     if (const int error = absoluteFolder.isEmpty() ? 0 : makeSettingsFolder(absoluteFolder)) {
         if (error == ENOTDIR)
-            return SaveResult::failure(
-                QStringLiteral("The folder %1 cannot be made: part of its path is a file, not a folder.")
-                    .arg(absoluteFolder));
+            return SaveResult::failure(QCoreApplication::translate(
+                "SettingsStore", "The folder %1 cannot be made: part of its path is a file, not a folder.")
+                                           .arg(absoluteFolder));
         return SaveResult::failure(systemReason(error));
     }
     const ReplacePolicy policy {
@@ -176,10 +219,12 @@ Settings SettingsStore::LoadSettings(const DateLocale &locale) const
 
 QString SettingsStore::unsavedWarning(const SaveResult &result, bool ending) const
 {
-    const QString warning
-        = QStringLiteral("The settings could not be saved to %1.\n\n%2").arg(filePath(), result.reason);
     if (ending)
-        return warning;
-    return warning
-        + QStringLiteral("\n\nYour choices still hold until Kalvori ends, but will not be remembered after that.");
+        //: %1 is the file's path, %2 the reason, a sentence or two.
+        return QCoreApplication::translate("SettingsStore", "The settings could not be saved to %1.\n\n%2")
+            .arg(filePath(), result.reason);
+    return QCoreApplication::translate("SettingsStore",
+        "The settings could not be saved to %1.\n\n%2\n\nYour choices still hold until Kalvori ends, but "
+        "will not be remembered after that.")
+        .arg(filePath(), result.reason);
 }

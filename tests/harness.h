@@ -3,7 +3,9 @@
 
 #pragma once
 // Test helpers for the windows: a runtime on a fixed clock and a chosen locale, run in a
-// fresh working directory, with warnings recorded instead of shown.
+// fresh working directory, with warnings recorded instead of shown. The windows speak
+// English, the language of the sources, whatever the machine's: no test installs a
+// catalogue but those of the languages' own (languages.h), for as long as they run.
 
 #include "civil.h"
 #include "platform/forms.h"

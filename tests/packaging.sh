@@ -37,6 +37,10 @@ $prefix/share/doc/kalvori/copyright"
   echo "$prefix/share/icons/hicolor/scalable/apps/org.example.Kalvori.svg
 $prefix/share/man/man1/kalvori.1.gz
 $prefix/share/metainfo/org.example.Kalvori.metainfo.xml"
+  # A catalogue for each language of po/LINGUAS.
+  for language in $(grep -v '^#' "$source/po/LINGUAS"); do
+    echo "$prefix/share/kalvori/translations/kalvori_$language.qm"
+  done
 }
 
 if [[ $1 == *.deb ]]; then
@@ -52,8 +56,9 @@ if [[ $1 == *.deb ]]; then
   # plugin, and the font the windows are laid out in (in another, captions clip).
   # (Debian 13 names some libraries with a t64 suffix, for their 64-bit time.)
   names=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//')
+  # Qt's own catalogues translate its words (qtbase_XX.qm).
   for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6dbus6 libxcb1 qt6-qpa-plugins \
-             fonts-dejavu-core; do
+             fonts-dejavu-core qt6-translations-l10n; do
     grep -qxF -e "$lib" -e "${lib}t64" <<<"$names" || fail "package does not depend on $lib"
   done
   [[ $(dpkg-deb -f "$deb" Recommends) == qt6-wayland ]] || fail "package does not recommend qt6-wayland alone"

@@ -35,6 +35,14 @@ CASES = [
     (["stray"], 2, "", "kalvori: unexpected argument 'stray'\n" + TRY),
 ]
 NO_SESSION = "kalvori: needs a graphical session (X11 or Wayland), and none could be opened ({})\n"
+# The same in German, the language's catalogue asked before there is any window system.
+GERMAN = [
+    (["--help"], 0, "Aufruf: kalvori [OPTION]...\n", ""),
+    (["--version"], 0, f"Kalvori {VERSION}\n", ""),
+    (["--bogus"], 2, "", "kalvori: unbekannte Option »--bogus«\nWeitere Informationen mit »kalvori --help«.\n"),
+    ([], 1, "", "kalvori: braucht eine grafische Sitzung (X11 oder Wayland), und keine ließ sich öffnen "
+                "(DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt)\n"),
+]
 
 def check(what, argv, env, status, out, err, cwd):
     try:
@@ -53,8 +61,10 @@ def check(what, argv, env, status, out, err, cwd):
 
 def without_display(scratch):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE",
+                        "LC_ALL", "LC_MESSAGES")}
     env["XDG_RUNTIME_DIR"] = scratch
+    env["LANG"] = "C.UTF-8"  # English, whatever this machine speaks
     for argv, status, out, err in CASES:
         check("without a display", argv, env, status, out, err, scratch)
     check("without a display", [], env, 1, "", NO_SESSION.format("DISPLAY and WAYLAND_DISPLAY are unset"), scratch)
@@ -64,6 +74,13 @@ def without_display(scratch):
     # Qt's own choice of platform still rules.
     check("offscreen", ["--version"], dict(env, QT_QPA_PLATFORM="offscreen"), 0, f"Kalvori {VERSION}\n", "",
           scratch)
+    for argv, status, out, err in GERMAN:
+        check("in German", argv, dict(env, LANGUAGE="de"), status, out, err, scratch)
+    # The toolkit's parser words this one, and the toolkit's catalogue translates it.
+    p = subprocess.run([PROGRAM, "-platform"], env=dict(env, LANGUAGE="de"), cwd=scratch, capture_output=True,
+                       text=True, timeout=20)
+    if p.returncode != 2 or "-platform" not in p.stderr or "missing value" in p.stderr or "Weitere" not in p.stderr:
+        checks.fail(f"in German, -platform with no value: status {p.returncode}, stderr {p.stderr!r}")
     if os.listdir(scratch):
         checks.fail(f"without a display: files left in the working directory: {os.listdir(scratch)}")
 

@@ -7,8 +7,10 @@
 // the clock. A window's handler reads its controls, calls one of these and writes the
 // result; nothing here knows a widget.
 //
-// Every number is written as NumberToText writes it, and the unit words follow it as
-// they stand, also after 1: "1 weeks and 0 days left".
+// Every number is written as NumberToText writes it. The words are the language's
+// (QCoreApplication::translate, context "Captions"), each caption a whole sentence for
+// the translator; a count takes its unit in the plural form the language gives it
+// ("1 Woche", "2 Wochen"), and English has one form for all: "1 weeks and 0 days left".
 
 #include "platform/calendar.h"
 #include "settings/datestyle.h"
@@ -22,6 +24,11 @@
 // A whole number as a caption writes it: "-20".
 QString numberText(std::int64_t n);
 
+// A count and its unit: source is a message with %n ("%n weeks", marked for lupdate by
+// QT_TRANSLATE_N_NOOP) in context, translated in the plural form of n's size and with n
+// written as numberText writes it: "-1 weeks", "-1 Woche".
+QString countText(const char *context, const char *source, std::int64_t n);
+
 // Today's date, or nothing when the clock is outside the years 100 to 9999, which dates
 // are written and calculated in.
 std::optional<CivilTime> today(const Clock &clock);
@@ -31,7 +38,8 @@ std::optional<CivilTime> today(const Clock &clock);
 QString outOfRangeCaption();
 
 // Which Day: the day name of a typed date, or "Not a date".
-// Day names by rtcGetDayOfWeek's number, Sunday first; entry 0 is never shown.
+// Day names by rtcGetDayOfWeek's number, Sunday first, in English (each translated as
+// it is shown); entry 0 is never shown.
 extern const std::array<const char *, 8> DayNames;
 QString whichDayCaption(const QString &text, DateOrder order, const DateLocale &locale);
 

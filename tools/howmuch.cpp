@@ -7,23 +7,23 @@
 #include "toolcontrols.h"
 
 HowMuch::HowMuch(Runtime &runtime, const SettingsStore &store)
-    : Form(runtime, QStringLiteral("How Much Left"), 4680, 1800, Border::FixedSingle), store_(store)
+    : Form(runtime, tr("How Much Left"), 4680, 1800, Border::FixedSingle), store_(store)
 {
     setFont(verdana(6.75));
 
-    Text1[0] = addEntryBox(this, "Text1_0", 120, 120, QStringLiteral("First date"));
-    Text1[1] = addEntryBox(this, "Text1_1", 1920, 120, QStringLiteral("Second date"));
+    Text1[0] = addEntryBox(this, "Text1_0", 120, 120, tr("First date"));
+    Text1[1] = addEntryBox(this, "Text1_1", 1920, 120, tr("Second date"));
 
-    OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
+    OKButton = place(new CommandButton(tr("OK"), this), "OKButton", 3720, 120, 855, 375);
     OKButton->setFont(verdana(8.25));
     setDefaultButton(OKButton);
 
-    OptionD = place(new OptionButton(QStringLiteral("days"), this), "OptionD", 120, 480, 735, 375);
-    OptionW = place(new OptionButton(QStringLiteral("weeks"), this), "OptionW", 960, 480, 855, 375);
-    OptionM = place(new OptionButton(QStringLiteral("months"), this), "OptionM", 1800, 480, 855, 375);
-    OptionY = place(new OptionButton(QStringLiteral("years"), this), "OptionY", 2760, 480, 735, 375);
+    OptionD = place(new OptionButton(tr("days"), this), "OptionD", 120, 480, 735, 375);
+    OptionW = place(new OptionButton(tr("weeks"), this), "OptionW", 960, 480, 855, 375);
+    OptionM = place(new OptionButton(tr("months"), this), "OptionM", 1800, 480, 855, 375);
+    OptionY = place(new OptionButton(tr("years"), this), "OptionY", 2760, 480, 735, 375);
 
-    CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3720, 600, 855, 375);
+    CloseButton = place(new CommandButton(tr("Close"), this), "CloseButton", 3720, 600, 855, 375);
     CloseButton->setFont(verdana(8.25));
 
     Sol = addResultLabel(this, 120, 1080, 4455, 9.75);

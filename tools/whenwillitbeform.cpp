@@ -8,23 +8,23 @@
 #include "toolcontrols.h"
 
 WhenWillItBeForm::WhenWillItBeForm(Runtime &runtime, const SettingsStore &store)
-    : Form(runtime, QStringLiteral("When Will It Be"), 4695, 1725, Border::FixedSingle), store_(store)
+    : Form(runtime, tr("When Will It Be"), 4695, 1725, Border::FixedSingle), store_(store)
 {
     setFont(verdana(8.25));
 
-    OptionY = place(new OptionButton(QStringLiteral("years"), this), "OptionY", 2760, 480, 735, 375);
-    OptionM = place(new OptionButton(QStringLiteral("months"), this), "OptionM", 1800, 480, 855, 375);
-    OptionW = place(new OptionButton(QStringLiteral("weeks"), this), "OptionW", 960, 480, 855, 375);
-    OptionD = place(new OptionButton(QStringLiteral("days"), this), "OptionD", 120, 480, 735, 375);
+    OptionY = place(new OptionButton(tr("years"), this), "OptionY", 2760, 480, 735, 375);
+    OptionM = place(new OptionButton(tr("months"), this), "OptionM", 1800, 480, 855, 375);
+    OptionW = place(new OptionButton(tr("weeks"), this), "OptionW", 960, 480, 855, 375);
+    OptionD = place(new OptionButton(tr("days"), this), "OptionD", 120, 480, 735, 375);
     for (OptionButton *o : { OptionY, OptionM, OptionW, OptionD })
         o->setFont(verdana(6.75));
 
-    CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 3720, 600, 855, 375);
-    OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 3720, 120, 855, 375);
+    CloseButton = place(new CommandButton(tr("Close"), this), "CloseButton", 3720, 600, 855, 375);
+    OKButton = place(new CommandButton(tr("OK"), this), "OKButton", 3720, 120, 855, 375);
     setDefaultButton(OKButton);
 
-    Text1[0] = addEntryBox(this, "Text1_0", 1920, 120, QStringLiteral("Count"));
-    Text1[1] = addEntryBox(this, "Text1_1", 120, 120, QStringLiteral("Date"));
+    Text1[0] = addEntryBox(this, "Text1_0", 1920, 120, tr("Count"));
+    Text1[1] = addEntryBox(this, "Text1_1", 120, 120, tr("Date"));
     Text1[0]->setText(QStringLiteral("100"));
     Text1[0]->setToolTip(countBoxTip());
 

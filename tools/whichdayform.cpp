@@ -9,21 +9,21 @@
 #include "toolcontrols.h"
 
 WhichDayForm::WhichDayForm(Runtime &runtime, const SettingsStore &store)
-    : Form(runtime, QStringLiteral("WhichDay"), 3960, 1380, Border::FixedSingle), store_(store)
+    : Form(runtime, tr("WhichDay"), 3960, 1380, Border::FixedSingle), store_(store)
 {
     setFont(verdana(8.25));
 
-    Label1 = place(new Label(QStringLiteral("Enter the date you want to know the day of the week :"), this), "Label1",
-        0, 0, 4215, 255);
+    Label1 = place(
+        new Label(tr("Enter the date you want to know the day of the week :"), this), "Label1", 0, 0, 4215, 255);
     Label1->setFont(verdana(6.75));
     setForeColor(Label1, QColor(0x40, 0x40, 0x40));
 
-    Text1 = addEntryBox(this, "Text1", 135, 240, QStringLiteral("Date"));
+    Text1 = addEntryBox(this, "Text1", 135, 240, tr("Date"));
     Sol = addResultLabel(this, 2040, 240, 1785, 12);
 
-    OKButton = place(new CommandButton(QStringLiteral("OK"), this), "OKButton", 342, 720, 1575, 375);
+    OKButton = place(new CommandButton(tr("OK"), this), "OKButton", 342, 720, 1575, 375);
     setDefaultButton(OKButton);
-    CloseButton = place(new CommandButton(QStringLiteral("Close"), this), "CloseButton", 2044, 720, 1575, 375);
+    CloseButton = place(new CommandButton(tr("Close"), this), "CloseButton", 2044, 720, 1575, 375);
 
     InfoLabel = place(new Label(QString(), this), "InfoLabel", 120, 1200, 3855, 255);
     InfoLabel->setFont(verdana(6.75));
