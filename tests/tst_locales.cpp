@@ -81,7 +81,7 @@ QChar firstField(const QString &format)
 QStringList typingSample()
 {
     QStringList names { "ja_JP", "zh_CN", "ko_KR", "hu_HU", "lt_LT", "C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE",
-        "ru_RU", "pl_PL", "nl_NL", "de_CH", "it_IT", "ar_EG", "fa_IR", "hi_IN", "he_IL", "pt_BR" };
+        "ru_RU", "pl_PL", "nl_NL", "de_CH", "it_IT", "ar_EG", "fa_IR", "hi_IN", "en_IN", "he_IL", "pt_BR" };
     for (const QString &name : supportedLocales()) {
         if (!names.contains(name) && firstField(QLocale(name).dateFormat(QLocale::ShortFormat)) == QLatin1Char('y'))
             names << name;
@@ -99,6 +99,11 @@ void typeInto(QWidget *box, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+bool isApostropheLike(const QString &separator)
+{
+    return separator == QStringLiteral("\u2019") || separator == QStringLiteral("\u02BC");
 }
 
 bool isSpaceLike(const QString &separator)
@@ -214,6 +219,12 @@ void TestLocales::everySupportedLocale()
             -1234567.25);
         QVERIFY(!number(QStringLiteral("1") + group + QStringLiteral("00")));
     }
+    // A large number as the locale itself groups it (in Indian locales 1,23,45,67,89,01,234),
+    // its digits made ASCII ones, reads as that number.
+    QString own;
+    for (const QChar c : qlocale.toString(qlonglong(12345678901234)))
+        own += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    QVERIFY2(number(own) == 12345678901234.0, qPrintable(visible(own)));
 }
 
 void TestLocales::typedDates_data()
@@ -318,6 +329,16 @@ void TestLocales::typedCounts()
         for (const QString &space : { QStringLiteral("\u00A0"), QStringLiteral("\u202F"), QStringLiteral("\u2009") })
             cases.push_back({ "1" + space + "000", "1" + space + "000", thousandDays });
     }
+    // Where an apostrophe of some kind groups, so does the one on the keyboard.
+    if (isApostropheLike(group) && group != point) {
+        cases.push_back({ "1'000", "1'000", thousandDays });
+        cases.push_back({ "1'00", "1'00", QStringLiteral("Not a number") });
+    }
+    // Where digits are grouped in twos before the last three, a lakh is 1,00,000: 100000
+    // days after 7 April 1998 is 21 January 2272.
+    if (qlocale.toString(100000).count(group) == 2 && group != point)
+        cases.push_back({ "1" + group + "00" + group + "000", "1" + group + "00" + group + "000",
+            "01" + own + "21" + own + "2272" });
     for (const auto &c : cases) {
         const QString what = visible(c.typed);
         SelectAllText(count);
