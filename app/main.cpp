@@ -18,17 +18,21 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
-// Prints text on stream; a failed write (a full disk, a closed pipe) is an error, as the
-// shell's tools treat it.
+// Prints text on stream; a failed write (a full disk, a closed pipe) is an error, and
+// says why, as the shell's tools do: "kalvori: write error: No space left on device".
 int print(std::FILE *stream, const QString &text, int status)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    if (std::fflush(stream) != 0 || std::ferror(stream)) {
-        std::fputs("kalvori: write error\n", stderr);
+    errno = 0;
+    if (std::fputs(text.toLocal8Bit().constData(), stream) < 0 || std::fflush(stream) != 0 || std::ferror(stream)) {
+        const int error = errno;
+        std::fprintf(stderr, "kalvori: write error%s%s\n", error ? ": " : "", error ? std::strerror(error) : "");
         return 1;
     }
     return status;
@@ -39,8 +43,11 @@ int print(std::FILE *stream, const QString &text, int status)
 int main(int argc, char *argv[])
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
+    QByteArrayList given;
+    for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
+        given << QByteArray(argv[i]);
+    }
     const CommandLine command = parseCommandLine(arguments);
     switch (command.action) {
     case CommandLine::Action::Help:
@@ -53,12 +60,21 @@ int main(int argc, char *argv[])
     case CommandLine::Action::Run:
         break;
     }
+    QString folderWarning; // why the folder is not where HOME would have it
     if (command.userConfig)
-        setSettingsFolder(userConfigFolder());
+        setSettingsFolder(userConfigFolder(&folderWarning));
     const Activation launch = Activation::fromEnvironment();
 
+    // QApplication keeps the arguments it is given for as long as it lives.
+    QByteArrayList qtArguments = argumentsForQt(given);
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+
     DisplayGuard guard(command.display);
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     guard.release();
     describeApplication(app);
 
@@ -84,6 +100,8 @@ int main(int argc, char *argv[])
         completeX11Startup(main, activation.startupId);
         return true;
     });
-    runtime.start<Form1>();
+    Form *main = runtime.start<Form1>();
+    if (!folderWarning.isEmpty())
+        runtime.warnOnce(QStringLiteral("settings folder"), main, QStringLiteral("Kalvori 2.0"), folderWarning);
     return app.exec();
 }

@@ -26,6 +26,8 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void argumentsForQt_data();
+    void argumentsForQt();
     void userConfigFolder_data();
     void userConfigFolder();
     void firstSaveMakesThePrivateFolder();
@@ -100,18 +102,59 @@ void TestCommandLine::parse()
     QCOMPARE(command.display, display < 0 ? QString() : arguments.at(display + 1));
 }
 
+void TestCommandLine::argumentsForQt_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("forQt");
+    QTest::newRow("nothing") << QStringList {} << QStringList {};
+    QTest::newRow("a value apart stays") << QStringList { "-platform", "offscreen" }
+                                         << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-platform=") << QStringList { "-platform=offscreen" } << QStringList { "-platform", "offscreen" };
+    QTest::newRow("--platform=") << QStringList { "--platform=offscreen" } << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-display= with a colon") << QStringList { "-display=:0.0" } << QStringList { "-display", ":0.0" };
+    QTest::newRow("a value holding =") << QStringList { "--qwindowtitle=a=b" } << QStringList { "-qwindowtitle", "a=b" };
+    QTest::newRow("an empty value") << QStringList { "-style=" } << QStringList { "-style", "" };
+    QTest::newRow("among others") << QStringList { "--user-config", "-reverse", "--style=Fusion", "-geometry=200x100" }
+                                  << QStringList { "--user-config", "-reverse", "-style", "Fusion", "-geometry", "200x100" };
+    // Only Qt's options that take a value are Qt's to read.
+    QTest::newRow("not Qt's") << QStringList { "--user-config=x" } << QStringList { "--user-config=x" };
+    QTest::newRow("after --") << QStringList { "--", "-platform=offscreen" } << QStringList { "--", "-platform=offscreen" };
+    // clang-format on
+}
+
+void TestCommandLine::argumentsForQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, forQt);
+    QByteArrayList given { "kalvori" };
+    for (const QString &argument : arguments)
+        given << argument.toUtf8();
+    QStringList got;
+    for (const QByteArray &argument : ::argumentsForQt(given))
+        got << QString::fromUtf8(argument);
+    QCOMPARE(got, QStringList { QStringLiteral("kalvori") } + forQt);
+}
+
 void TestCommandLine::userConfigFolder_data()
 {
     // clang-format off
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("unset") << QString() << "/home/ana" << "/home/ana/.config/kalvori";
-    QTest::newRow("set") << "/srv/conf" << "/home/ana" << "/srv/conf/kalvori";
-    QTest::newRow("set, with a slash at the end") << "/srv/conf/" << "/home/ana" << "/srv/conf/kalvori";
+    QTest::addColumn<bool>("warned"); // of a HOME passed over
+    QTest::newRow("unset") << QString() << "/home/ana" << "/home/ana/.config/kalvori" << false;
+    QTest::newRow("set") << "/srv/conf" << "/home/ana" << "/srv/conf/kalvori" << false;
+    QTest::newRow("set, with a slash at the end") << "/srv/conf/" << "/home/ana" << "/srv/conf/kalvori" << false;
     // A relative value is invalid and ignored, as an empty one is.
-    QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori";
-    QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori";
+    QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori" << false;
+    QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori" << false;
+    // Without HOME, the account's home folder; a relative HOME is passed over for it too,
+    // and said to be.
+    QTest::newRow("home unset") << QString() << QString() << "/var/lib/ana/.config/kalvori" << false;
+    QTest::newRow("home relative") << QString() << "relhome" << "/var/lib/ana/.config/kalvori" << true;
+    QTest::newRow("home ./") << "conf" << "./ana" << "/var/lib/ana/.config/kalvori" << true;
+    QTest::newRow("home relative, not needed") << "/srv/conf" << "relhome" << "/srv/conf/kalvori" << false;
     // clang-format on
 }
 
@@ -120,7 +163,18 @@ void TestCommandLine::userConfigFolder()
     QFETCH(QString, xdgConfigHome);
     QFETCH(QString, home);
     QFETCH(QString, folder);
-    QCOMPARE(::userConfigFolder(xdgConfigHome, home), folder);
+    QFETCH(bool, warned);
+    QString ignored = QStringLiteral("stale");
+    QCOMPARE(::userConfigFolder(xdgConfigHome, home, QStringLiteral("/var/lib/ana"), &ignored), folder);
+    if (warned) {
+        QCOMPARE(ignored,
+            QStringLiteral("Kalvori keeps its settings in %1/config.ini.\n\nHOME is set to \"%2\", which is not an "
+                           "absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own "
+                           "variables, and takes the home folder of your account, /var/lib/ana, instead.")
+                .arg(folder, home));
+    } else {
+        QCOMPARE(ignored, QString());
+    }
 }
 
 void TestCommandLine::firstSaveMakesThePrivateFolder()
