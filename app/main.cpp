@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: The Kalvori developers
 //
 // Kalvori starts by reading its command line, which needs no display; then it opens the
-// graphical session, hands over to a Kalvori already running over the same settings
-// file if there is one, and otherwise shows its main window. Everything else happens in
-// the windows' handlers. The program ends when its last window is unloaded, or through
-// Exit.
+// graphical session and asks the session bus whether a Kalvori already runs over the same
+// settings file, building its main window while the answer travels; it hands over to
+// that one if there is one, and otherwise shows its main window. Everything else happens
+// in the windows' handlers. The program ends when its last window is unloaded, or
+// through Exit.
 
 #include "application.h"
 #include "commandline.h"
@@ -73,14 +74,14 @@ int main(int argc, char *argv[])
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArguments.size());
 
+    chooseSessionBus();
     DisplayGuard guard(command.display);
     QApplication app(qtArgc, qtArgv.data());
     guard.release();
     describeApplication(app);
 
-    SingleInstance instance(settingsFilePath());
-    if (instance.claim(launch) == SingleInstance::Role::HandedOver)
-        return 0; // the Kalvori that keeps this settings file shows its window instead
+    SingleInstance instance(settingsFileName(), command.display);
+    instance.requestName(); // answered while the main window is built
 
     // The windows are laid out to the pixel; Fusion draws them the same on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -88,6 +89,11 @@ int main(int argc, char *argv[])
 
     SystemClock clock;
     Runtime runtime(clock, systemDateLocale());
+    runtime.nameMainForm<Form1>();
+    runtime.load<Form1>();
+    if (instance.claim(launch) == SingleInstance::Role::HandedOver)
+        return 0; // the Kalvori that keeps this settings file shows its window; this start showed and wrote nothing
+
     QObject::connect(&runtime, &Runtime::programEnded, &instance, &SingleInstance::release);
     QObject::connect(&runtime, &Runtime::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     instance.setHandler([&runtime](const Activation &activation) {
@@ -100,7 +106,7 @@ int main(int argc, char *argv[])
         completeX11Startup(main, activation.startupId);
         return true;
     });
-    Form *main = runtime.start<Form1>();
+    Form *main = runtime.showMainForm();
     if (!folderWarning.isEmpty())
         runtime.warnOnce(QStringLiteral("settings folder"), main, QStringLiteral("Kalvori 2.0"), folderWarning);
     return app.exec();
