@@ -80,11 +80,9 @@ bool isWhole(std::string_view separator, std::size_t (*at)(std::string_view))
     return !separator.empty() && at(separator) == separator.size();
 }
 
-// The length of the direction mark s starts with, or 0. Each starts with 0xD8 or 0xE2.
+// The length of the direction mark s starts with, or 0.
 std::size_t directionMarkAt(std::string_view s)
 {
-    if (s.empty() || (s.front() != '\xD8' && s.front() != '\xE2'))
-        return 0;
     for (const std::string_view mark : DirectionMarks) {
         if (s.starts_with(mark))
             return mark.size();
@@ -96,8 +94,9 @@ std::size_t directionMarkAt(std::string_view s)
 // a copy kept in storage.
 std::string_view withoutDirectionMarks(std::string_view text, std::string &storage)
 {
+    // Every mark starts with the byte 0xD8 or 0xE2, which most texts do not hold at all.
     std::size_t i = 0;
-    while (i < text.size() && !directionMarkAt(text.substr(i)))
+    while (i < text.size() && !((text[i] == '\xD8' || text[i] == '\xE2') && directionMarkAt(text.substr(i))))
         ++i;
     if (i == text.size())
         return text;
