@@ -498,6 +498,10 @@ void TestCalendar::groupsOfTheLocalesSizes_data()
     QTest::newRow("in first group of four") << "1000,00,000" << 3 << 2 << refused;
     // The sizes count for every separator: a space in Hindi-like conventions, say.
     QTest::newRow("space, lakh typed with the space bar") << "1 00 000" << 3 << 2 << 100000.0;
+    // Twos throughout, as Qt writes numbers in Toki Pona.
+    QTest::newRow("twos, a hundred thousand") << "10,00,00" << 2 << 2 << 100000.0;
+    QTest::newRow("twos, a hundred") << "1,00" << 2 << 2 << 100.0;
+    QTest::newRow("twos, a group of one") << "1,0" << 2 << 2 << refused;
     // Groups of three are read exactly as ever.
     QTest::newRow("threes, million") << "1,234,567" << 3 << 3 << 1234567.0;
     QTest::newRow("threes, no lakh") << "1,00,000" << 3 << 3 << refused;

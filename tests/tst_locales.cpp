@@ -217,7 +217,9 @@ void TestLocales::everySupportedLocale()
         QCOMPARE(number(QStringLiteral("-1") + group + QStringLiteral("234") + group + QStringLiteral("567") + point
                      + QStringLiteral("25")),
             -1234567.25);
-        QVERIFY(!number(QStringLiteral("1") + group + QStringLiteral("00")));
+        // A last group a digit short: "1,00" where the groups have three digits, "1 0"
+        // where they have two (as Toki Pona writes 10 00 00).
+        QVERIFY(!number(QStringLiteral("1") + group + QString(locale.groupSize == 3 ? 2 : 1, QLatin1Char('0'))));
     }
     // A large number as the locale itself groups it (in Indian locales 1,23,45,67,89,01,234),
     // its digits made ASCII ones, reads as that number.
@@ -307,9 +309,14 @@ void TestLocales::typedCounts()
     TextBox *count = w->Text1[0];
     count->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), count);
-    // 1000 days after 7 April 1998 is 1 January 2001, 5 days after it 12 April 1998.
+    // 1000 days after 7 April 1998 is 1 January 2001, 100 days after it 16 July 1998, 5
+    // days after it 12 April 1998.
     const QString thousandDays = "01" + own + "01" + own + "2001";
+    const QString hundredDays = "07" + own + "16" + own + "1998";
     const QString fiveDays = "04" + own + "12" + own + "1998";
+    const QString notANumber = QStringLiteral("Not a number");
+    // Where a space groups digits in twos (Toki Pona writes 10 00 00), "1 00" is a hundred.
+    const bool spaceTwos = spaceGroups && locale.groupSize == 2 && locale.higherGroupSize == 2;
     struct Case
     {
         QString typed, held, result;
@@ -317,9 +324,9 @@ void TestLocales::typedCounts()
     std::vector<Case> cases {
         { " 5", "5", fiveDays },
         { "5 ", "5 ", fiveDays },
-        { "1 000", "1 000", spaceGroups ? thousandDays : QStringLiteral("Not a number") },
-        { "1 00", "1 00", QStringLiteral("Not a number") },
-        { "10 00", "10 00", QStringLiteral("Not a number") },
+        { "1 000", "1 000", spaceGroups ? thousandDays : notANumber },
+        { "1 00", "1 00", spaceTwos ? hundredDays : notANumber },
+        { "10 00", "10 00", spaceTwos ? thousandDays : notANumber },
     };
     if (group != point) {
         cases.push_back({ "1" + group + "000", "1" + group + "000", thousandDays });
