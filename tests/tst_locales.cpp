@@ -101,6 +101,15 @@ void typeInto(QWidget *box, const QString &text)
     }
 }
 
+// text with every decimal digit written as an ASCII one, as the number reader takes them.
+QString asciiDigits(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    return out;
+}
+
 bool isApostropheLike(const QString &separator)
 {
     return separator == QStringLiteral("\u2019") || separator == QStringLiteral("\u02BC");
@@ -223,9 +232,7 @@ void TestLocales::everySupportedLocale()
     }
     // A large number as the locale itself groups it (in Indian locales 1,23,45,67,89,01,234),
     // its digits made ASCII ones, reads as that number.
-    QString own;
-    for (const QChar c : qlocale.toString(qlonglong(12345678901234)))
-        own += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    const QString own = asciiDigits(qlocale.toString(qlonglong(12345678901234)));
     QVERIFY2(number(own) == 12345678901234.0, qPrintable(visible(own)));
 }
 
@@ -343,9 +350,9 @@ void TestLocales::typedCounts()
     }
     // Where digits are grouped in twos before the last three, a lakh is 1,00,000: 100000
     // days after 7 April 1998 is 21 January 2272.
-    if (qlocale.toString(100000).count(group) == 2 && group != point)
-        cases.push_back({ "1" + group + "00" + group + "000", "1" + group + "00" + group + "000",
-            "01" + own + "21" + own + "2272" });
+    const QString lakh = "1" + group + "00" + group + "000";
+    if (asciiDigits(qlocale.toString(100000)) == lakh && group != point)
+        cases.push_back({ lakh, lakh, "01" + own + "21" + own + "2272" });
     for (const auto &c : cases) {
         const QString what = visible(c.typed);
         SelectAllText(count);
