@@ -202,7 +202,13 @@ def main():
         c = os.path.join(session.scratch, "desktop")
         os.makedirs(c)
         keeper = session.spawn("runtime-bus", [PROGRAM], env=desktop, cwd=c)
-        session.wait_for(lambda: windows(MAIN), 20, "main window, on the bus at $XDG_RUNTIME_DIR/bus")
+        try:
+            session.wait_for(lambda: windows(MAIN), 20, "main window, on the bus at $XDG_RUNTIME_DIR/bus")
+        except xsession.SessionError as e:
+            with open(os.path.join(session.scratch, "runtime-bus.log"), errors="replace") as f:
+                fail(f"{e}; the start {'runs' if keeper.poll() is None else f'ended with {keeper.returncode}'}, "
+                     f"printed {f.read()!r}")
+            return summary()
         p = session.spawn("runtime-bus-again", [PROGRAM], env=desktop, cwd=c)
         try:
             expect(p.wait(15) == 0, f"a second start over $XDG_RUNTIME_DIR/bus ended with {p.returncode}")
