@@ -9,6 +9,9 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+#include <iterator>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -56,11 +59,9 @@ QString typed(const QStringList &arguments, const QString &option)
     return QLatin1Char('-') + option;
 }
 
-QString homeFolder()
+// The home folder of the user's account, as the password database has it.
+QString accountHomeFolder()
 {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty())
-        return home;
     if (const passwd *entry = ::getpwuid(::getuid()))
         return QFile::decodeName(entry->pw_dir);
     return QDir::rootPath();
@@ -119,6 +120,31 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return command;
 }
 
+QByteArrayList argumentsForQt(const QByteArrayList &arguments)
+{
+    QByteArrayList out;
+    bool options = true;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QByteArray &argument = arguments.at(i);
+        if (argument == "--")
+            options = false;
+        const qsizetype equals = argument.indexOf('=');
+        if (i > 0 && options && argument.startsWith('-') && equals > 0) {
+            QByteArray name = argument.left(equals);
+            while (name.startsWith('-'))
+                name.remove(0, 1);
+            const bool takesValue = std::any_of(std::begin(QtOptionsWithValue), std::end(QtOptionsWithValue),
+                [&name](const char *option) { return name == option; });
+            if (takesValue) {
+                out << '-' + name << argument.mid(equals + 1);
+                continue;
+            }
+        }
+        out << argument;
+    }
+    return out;
+}
+
 QString helpText()
 {
     //: Each line at most 80 columns wide, as a terminal shows it.
@@ -145,15 +171,33 @@ QString versionText()
     return QStringLiteral("Kalvori %1\n").arg(QLatin1String(kalvoriVersion()));
 }
 
-QString userConfigFolder(const QString &xdgConfigHome, const QString &home)
+QString userConfigFolder(
+    const QString &xdgConfigHome, const QString &home, const QString &accountHome, QString *ignored)
 {
+    if (ignored)
+        ignored->clear();
     // The XDG base directory rules: a relative path in the variable is invalid and is to
-    // be ignored, as an unset or empty one is.
-    const QString base = QDir::isAbsolutePath(xdgConfigHome) ? xdgConfigHome : home + QStringLiteral("/.config");
-    return QDir::cleanPath(base + QStringLiteral("/kalvori"));
+    // be ignored, as an unset or empty one is. A relative HOME would put the folder under
+    // whatever the working directory is, a new one at each start: it is ignored too.
+    if (QDir::isAbsolutePath(xdgConfigHome))
+        return QDir::cleanPath(xdgConfigHome + QStringLiteral("/kalvori"));
+    const bool homeUsable = QDir::isAbsolutePath(home);
+    const QString folder = QDir::cleanPath((homeUsable ? home : accountHome) + QStringLiteral("/.config/kalvori"));
+    if (ignored && !homeUsable && !home.isEmpty()) {
+        *ignored = QCoreApplication::translate("CommandLine",
+            "Kalvori keeps its settings in %1.\n\n"
+            "HOME is set to \"%2\", which is not an absolute path. Kalvori ignores it, as "
+            "the XDG rules ignore a relative path in their own variables, and takes the home "
+            "folder of your account, %3, instead.")
+                       .arg(folder + QStringLiteral("/config.ini"), home, accountHome);
+    }
+    return folder;
 }
 
-QString userConfigFolder()
+QString userConfigFolder(QString *ignored)
 {
-    return userConfigFolder(qEnvironmentVariable("XDG_CONFIG_HOME"), homeFolder());
+    const QString xdgConfigHome = qEnvironmentVariable("XDG_CONFIG_HOME"), home = qEnvironmentVariable("HOME");
+    // The password database is asked only where it is needed: it may be a network's.
+    const bool needsAccount = !QDir::isAbsolutePath(xdgConfigHome) && !QDir::isAbsolutePath(home);
+    return userConfigFolder(xdgConfigHome, home, needsAccount ? accountHomeFolder() : QString(), ignored);
 }

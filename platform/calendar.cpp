@@ -4,10 +4,10 @@
 #include "calendar.h"
 
 #include <algorithm>
-#include <iterator>
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 using namespace std::chrono;
@@ -64,9 +64,86 @@ std::size_t spaceAt(std::string_view s)
     return s.starts_with('\t') ? 0 : blankAt(s, false);
 }
 
-bool isSpaceGroupSeparator(std::string_view separator)
+// The same for apostrophes: the locale writes U+2019, a keyboard types U+0027.
+std::size_t apostropheAt(std::string_view s)
 {
-    return !separator.empty() && spaceAt(separator) == separator.size();
+    for (const std::string_view apostrophe : Apostrophes) {
+        if (s.starts_with(apostrophe))
+            return apostrophe.size();
+    }
+    return 0;
+}
+
+// Whether a group separator is one of a family that groups alike (spaces, apostrophes).
+bool isWhole(std::string_view separator, std::size_t (*at)(std::string_view))
+{
+    return !separator.empty() && at(separator) == separator.size();
+}
+
+// The length of the direction mark s starts with, or 0.
+std::size_t directionMarkAt(std::string_view s)
+{
+    for (const std::string_view mark : DirectionMarks) {
+        if (s.starts_with(mark))
+            return mark.size();
+    }
+    return 0;
+}
+
+// text without its direction marks; text itself, in the usual case of none, and otherwise
+// a copy kept in storage.
+std::string_view withoutDirectionMarks(std::string_view text, std::string &storage)
+{
+    // Every mark starts with the byte 0xD8 or 0xE2, which most texts do not hold at all.
+    std::size_t i = 0;
+    while (i < text.size() && !((text[i] == '\xD8' || text[i] == '\xE2') && directionMarkAt(text.substr(i))))
+        ++i;
+    if (i == text.size())
+        return text;
+    storage.assign(text.substr(0, i));
+    while (i < text.size()) {
+        if (const std::size_t n = directionMarkAt(text.substr(i)))
+            i += n;
+        else
+            storage += text[i++];
+    }
+    return storage;
+}
+
+// c in UTF-8 into out, which holds four bytes; its length, or 0 for no character.
+std::size_t utf8Of(char32_t c, char *out)
+{
+    if (c < 0x80) {
+        out[0] = char(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = char(0xC0 | (c >> 6));
+        out[1] = char(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = char(0xE0 | (c >> 12));
+        out[1] = char(0x80 | ((c >> 6) & 0x3F));
+        out[2] = char(0x80 | (c & 0x3F));
+        return 3;
+    }
+    if (c < 0x110000) {
+        out[0] = char(0xF0 | (c >> 18));
+        out[1] = char(0x80 | ((c >> 12) & 0x3F));
+        out[2] = char(0x80 | ((c >> 6) & 0x3F));
+        out[3] = char(0x80 | (c & 0x3F));
+        return 4;
+    }
+    return 0;
+}
+
+template<std::size_t N>
+bool listed(char32_t c, const std::string_view (&list)[N])
+{
+    char utf8[4];
+    const std::size_t n = utf8Of(c, utf8);
+    return n && std::find(std::begin(list), std::end(list), std::string_view(utf8, n)) != std::end(list);
 }
 
 bool isDigit(char c)
@@ -220,22 +297,12 @@ std::optional<CivilTime> addMonths(CivilTime date, double count, std::int64_t mo
 
 bool isBlank(char32_t c)
 {
-    // c in UTF-8, as Blanks lists them; every blank lies below U+10000.
-    char utf8[3];
-    std::size_t n = 0;
-    if (c < 0x80) {
-        utf8[n++] = char(c);
-    } else if (c < 0x800) {
-        utf8[n++] = char(0xC0 | (c >> 6));
-        utf8[n++] = char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        utf8[n++] = char(0xE0 | (c >> 12));
-        utf8[n++] = char(0x80 | ((c >> 6) & 0x3F));
-        utf8[n++] = char(0x80 | (c & 0x3F));
-    } else {
-        return false;
-    }
-    return std::find(std::begin(Blanks), std::end(Blanks), std::string_view(utf8, n)) != std::end(Blanks);
+    return listed(c, Blanks);
+}
+
+bool isDirectionMark(char32_t c)
+{
+    return listed(c, DirectionMarks);
 }
 
 std::optional<Interval> intervalFromCode(std::string_view code)
@@ -369,7 +436,8 @@ std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const 
 
 std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, const DateLocale &locale)
 {
-    text = trimmed(text);
+    std::string unmarked;
+    text = trimmed(withoutDirectionMarks(text, unmarked));
     std::string_view datePart = text;
     std::optional<seconds> time = seconds { 0 };
     if (const auto blank = text.find(' '); blank != std::string_view::npos) {
@@ -386,7 +454,8 @@ std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, cons
 
 std::optional<double> TextToNumber(std::string_view text, const DateLocale &locale)
 {
-    text = trimmed(text);
+    std::string unmarked;
+    text = trimmed(withoutDirectionMarks(text, unmarked));
     // Rewritten as "[-]digits[.digits]" for std::from_chars, which knows no locale.
     std::string plain;
     plain.reserve(text.size());
@@ -409,23 +478,36 @@ std::optional<double> TextToNumber(std::string_view text, const DateLocale &loca
     // A group separator that is also the decimal point could not be told from it.
     const std::string_view group
         = locale.groupSeparator != locale.decimalPoint ? std::string_view(locale.groupSeparator) : std::string_view();
-    const bool spaceGroups = isSpaceGroupSeparator(group);
+    std::size_t (*const family)(std::string_view) = isWhole(group, spaceAt) ? spaceAt
+        : isWhole(group, apostropheAt)                                      ? apostropheAt
+                                                                            : nullptr;
     // The length of the group separator text starts with, or 0.
     const auto groupAt = [&](std::string_view s) -> std::size_t {
-        if (spaceGroups)
-            return spaceAt(s);
+        if (family)
+            return family(s);
         return startsWith(s, group) ? group.size() : 0;
     };
 
+    // The groups are read as the locale writes them, a first group of 1 to higher digits,
+    // then groups of higher, then the last group of size; or in threes, as ever.
+    const std::size_t size = std::size_t(locale.groupSize > 0 ? locale.groupSize : 3);
+    const std::size_t higher = std::size_t(locale.higherGroupSize > 0 ? locale.higherGroupSize : 3);
     std::size_t digits = takeDigits();
-    if (digits >= 1 && digits <= 3 && groupAt(text)) {
+    if (digits >= 1 && groupAt(text)) {
+        bool inThrees = digits <= 3, asTheLocale = digits <= higher;
+        std::optional<std::size_t> last; // the digits of the group read last
         while (const std::size_t separator = groupAt(text)) {
             text.remove_prefix(separator);
             const std::size_t n = takeDigits();
-            if (n != 3)
-                return std::nullopt;
+            if (last) { // another group came, so the one before was not the last
+                inThrees = inThrees && *last == 3;
+                asTheLocale = asTheLocale && *last == higher;
+            }
+            last = n;
             digits += n;
         }
+        if (!(inThrees && *last == 3) && !(asTheLocale && *last == size))
+            return std::nullopt;
     }
     if (startsWith(text, locale.decimalPoint)) {
         text.remove_prefix(locale.decimalPoint.size());

@@ -62,6 +62,23 @@ inline constexpr std::string_view Blanks[] = { " ", "\t", "\xC2\xA0", "\xE2\x80\
 // Whether the character c is one of Blanks.
 bool isBlank(char32_t c);
 
+// The invisible marks that set the direction of right-to-left and left-to-right text: the
+// left-to-right and right-to-left marks (U+200E, U+200F), the Arabic letter mark
+// (U+061C) and the isolates (U+2066 to U+2069), in UTF-8. Text copied from right-to-left
+// writing carries them, and a locale's own date format may have them between its fields.
+// They are no part of a date or a number: every reader drops them wherever they stand,
+// where a blank is passed over only around the value.
+inline constexpr std::string_view DirectionMarks[]
+    = { "\xE2\x80\x8E", "\xE2\x80\x8F", "\xD8\x9C", "\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9" };
+
+// Whether the character c is one of DirectionMarks.
+bool isDirectionMark(char32_t c);
+
+// The apostrophes that group digits where a locale groups with one (as Swiss German
+// writes 1’000): the right single quotation mark U+2019 and the modifier letter
+// apostrophe U+02BC that locales write, and the ASCII one a keyboard types, in UTF-8.
+inline constexpr std::string_view Apostrophes[] = { "'", "\xE2\x80\x99", "\xCA\xBC" };
+
 using CivilTime = std::chrono::local_seconds;
 using CivilDay = std::chrono::local_days;
 
@@ -82,6 +99,10 @@ struct DateLocale
     std::string dateSeparator = "/"; // one character, UTF-8
     std::string decimalPoint = "."; // UTF-8
     std::string groupSeparator; // UTF-8; empty where numbers are read without grouping
+    // The digits in a group: in the one next to the decimal point, and in each before it.
+    // Three and three in most of the world; three and two in India, which writes 1,00,000.
+    int groupSize = 3;
+    int higherGroupSize = 3;
 };
 
 // The source of "now". The program reads the system clock; a test passes a fixed one.
@@ -169,8 +190,10 @@ std::string rtcVarFromFormatVar(CivilTime date, std::string_view pattern, const 
 //    three or four digits the year as written;
 //  - either may be followed by one blank and a time "hh:mm:ss" (0 to 23, 59, 59).
 // Blanks around (spaces, tabs, and no-break, narrow no-break or thin spaces) are
-// ignored; a blank inside a field or beside a separator is not. The date must exist in
-// the supported range: no 31 April, no 29 February 1900, no year 99 written "099".
+// ignored; a blank inside a field or beside a separator is not. Direction marks are
+// dropped wherever they stand: "\u200F12/12/1999" and Arabic "12\u200F/12\u200F/1999"
+// are dates. The date must exist in the supported range: no 31 April, no 29 February
+// 1900, no year 99 written "099".
 std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, const DateLocale &locale);
 
 // The number a text names, or empty: an optional sign, digits, and an optional fraction
@@ -178,11 +201,17 @@ std::optional<CivilTime> TextToDate(std::string_view text, DateOrder order, cons
 // locale. The whole part may be grouped by the locale's group separator, a first group of
 // one to three digits and then groups of exactly three: where "." groups and "," is the
 // point, "1.000" is 1000, "1.000,5" is 1000.5 and "1,5" is 1.5, while "1.5" and "1.00"
-// fit neither reading and are refused. Where the locale groups with a space of any kind
+// fit neither reading and are refused. Where the locale's groups have other sizes, they
+// are read as the locale writes them too: with groupSize 3 and higherGroupSize 2, as in
+// India, "1,00,000" is 100000 (a first group of one or two digits, then twos, then the
+// last three), and "100,000" still is. Where the locale groups with a space of any kind
 // (U+0020, U+00A0, U+202F or U+2009), each of those four groups: "1 000" typed with the
-// space bar is a thousand in French, whose own separator is U+202F. Blanks around are
-// ignored, as for TextToDate. No exponent, no "inf" or "nan". A number too large for a
-// double gives an infinity, which rtcDateAdd refuses as out of range.
+// space bar is a thousand in French, whose own separator is U+202F. Where it groups with
+// an apostrophe of any kind (Apostrophes), each of those groups: "1'000" typed on a Swiss
+// keyboard is a thousand in Swiss German, whose own separator is U+2019. Blanks around
+// are ignored and direction marks dropped, as for TextToDate. No exponent, no "inf" or
+// "nan". A number too large for a double gives an infinity, which rtcDateAdd refuses as
+// out of range.
 std::optional<double> TextToNumber(std::string_view text, const DateLocale &locale);
 
 // Plain decimal digits, with a leading minus sign when negative.

@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -40,6 +41,31 @@ qsizetype unquotedIndexOf(const QString &format, QChar letter)
     return -1;
 }
 
+// The sizes of a locale's digit groups, as it writes a large number: Qt has no other way
+// to tell them. Counted from the right, since the first group may be longer than the
+// others where a locale groups only from five digits on ("1234 567" in Qt's Polish);
+// three and three where the locale writes no groups at all.
+std::pair<int, int> groupSizesOf(const QLocale &locale)
+{
+    const QString group = locale.groupSeparator();
+    if (group.isEmpty())
+        return { 3, 3 };
+    QLocale grouping = locale;
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    const QStringList groups = grouping.toString(qlonglong(12345678901234)).split(group);
+    // Characters, not UTF-16 units, and no invisible marks.
+    const auto digits = [](const QString &text) {
+        int n = 0;
+        for (const char32_t c : text.toUcs4())
+            n += QChar::category(c) == QChar::Other_Format ? 0 : 1;
+        return n;
+    };
+    if (groups.size() < 3)
+        return { 3, 3 };
+    const int size = digits(groups.at(groups.size() - 1)), higher = digits(groups.at(groups.size() - 2));
+    return { size > 0 ? size : 3, higher > 0 ? higher : 3 };
+}
+
 } // namespace
 
 DateOrder dateOrderOf(const QString &format)
@@ -71,6 +97,7 @@ DateLocale dateLocaleOf(const QLocale &locale)
     conventions.dateSeparator = separator.isEmpty() ? std::string("/") : separator.toStdString();
     conventions.decimalPoint = locale.decimalPoint().toStdString();
     conventions.groupSeparator = locale.groupSeparator().toStdString();
+    std::tie(conventions.groupSize, conventions.higherGroupSize) = groupSizesOf(locale);
     return conventions;
 }
 

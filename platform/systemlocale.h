@@ -24,7 +24,8 @@ DateOrder dateOrderOf(const QString &format);
 QString dateSeparatorOf(const QString &format);
 
 // The date and number conventions of locale: the order and separator of its short date
-// format ("/" where it has none), its decimal point and its group separator.
+// format ("/" where it has none), its decimal point, its group separator and the sizes of
+// its digit groups (three and two for Indian English, which writes 1,00,000).
 DateLocale dateLocaleOf(const QLocale &locale);
 
 // The user's date and number conventions, read once from the system's locale.

@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 class TestCalendar : public QObject
@@ -31,6 +32,8 @@ private slots:
     void textToNumber();
     void textToNumberRefuses_data();
     void textToNumberRefuses();
+    void groupsOfTheLocalesSizes_data();
+    void groupsOfTheLocalesSizes();
     void multiByteSeparator();
     void numberToText();
     void presentDateAndToday();
@@ -254,6 +257,15 @@ void TestCalendar::textToDate_data()
     QTest::newRow("with a late time") << "12/31/1999 23:59:58" << M << "1999-12-31 23:59:58";
     QTest::newRow("with a one-digit hour") << "12/31/1999 9:05:07" << M << "1999-12-31 09:05:07";
     QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00A012/12/1999\u202F\u2009") << M << "1999-12-12";
+    // Direction marks, as text copied from right-to-left writing carries them, are no part
+    // of a date wherever they stand.
+    QTest::newRow("left-to-right mark before") << QString::fromUtf8("\u200E12/12/1999") << M << "1999-12-12";
+    QTest::newRow("right-to-left marks after the fields")
+        << QString::fromUtf8("12\u200F/12\u200F/1999") << D << "1999-12-12";
+    QTest::newRow("Arabic letter mark") << QString::fromUtf8("\u061C12/12/1999\u061C") << D << "1999-12-12";
+    QTest::newRow("isolates around") << QString::fromUtf8("\u2067\u2066\u2068 12/12/1999\u2069 ") << M << "1999-12-12";
+    QTest::newRow("marks in a time") << QString::fromUtf8("12/31/1999 \u200E23:\u200F59:58\u200E") << M
+                                     << "1999-12-31 23:59:58";
     // A year of three or four digits first: year, month, day, whatever the order asked for.
     for (const auto order : { M, D }) {
         const char *o = order == M ? "M" : "D";
@@ -319,6 +331,9 @@ void TestCalendar::textToDateRefuses_data()
     QTest::newRow("year first, two fields") << "2026/12" << M;
     QTest::newRow("year first, blank inside") << "2026/ 12/23" << M;
     QTest::newRow("no-break space inside") << QString::fromUtf8("12/12/\u00A01999") << M;
+    QTest::newRow("only direction marks") << QString::fromUtf8("\u200E\u200F\u061C") << M;
+    QTest::newRow("a blank beside a mark inside") << QString::fromUtf8("12/\u200E 12/1999") << M;
+    QTest::newRow("a mark of another kind") << QString::fromUtf8("12/12/1999\u200B") << M; // zero-width space
     QTest::newRow("bad hour") << "01/01/2000 24:00:00" << M;
     QTest::newRow("bad minute") << "01/01/2000 10:60:00" << M;
     QTest::newRow("time without seconds") << "01/01/2000 10:00" << M;
@@ -376,6 +391,19 @@ void TestCalendar::textToNumber_data()
     QTest::newRow("fr narrow no-break space") << QString::fromUtf8("1\u202F000,5") << "," << QString::fromUtf8("\u202F") << 1000.5;
     QTest::newRow("fr point") << "1.5" << "," << QString::fromUtf8("\u202F") << 1.5;
     QTest::newRow("ch apostrophe") << QString::fromUtf8("1\u2019000.5") << "." << QString::fromUtf8("\u2019") << 1000.5;
+    // Where an apostrophe of some kind groups, the keyboard's own apostrophe groups too.
+    const QString rsquo = QString::fromUtf8("\u2019"), modifier = QString::fromUtf8("\u02BC");
+    QTest::newRow("ch typed apostrophe") << "1'000" << "." << rsquo << 1000.0;
+    QTest::newRow("ch typed apostrophes, fraction") << "-1'234'567.25" << "." << rsquo << -1234567.25;
+    QTest::newRow("ch modifier letter apostrophe") << QString::fromUtf8("1\u02BC000") << "." << rsquo << 1000.0;
+    QTest::newRow("modifier letter groups, typed apostrophe") << "12'345" << "," << modifier << 12345.0;
+    QTest::newRow("apostrophes mixed") << QString::fromUtf8("1'000\u2019000\u02BC000") << "." << rsquo << 1e9;
+    // Direction marks are no part of a number, wherever they stand.
+    const QString arPoint = QString::fromUtf8("\u066B"), arGroup = QString::fromUtf8("\u066C");
+    QTest::newRow("ar letter mark before the sign") << QString::fromUtf8("\u061C-5") << arPoint << arGroup << -5.0;
+    QTest::newRow("ar marks between groups") << QString::fromUtf8("\u200F1\u066C\u200F000\u066B5\u200F") << arPoint
+                                             << arGroup << 1000.5;
+    QTest::newRow("isolated number") << QString::fromUtf8(" \u2068100\u2069 ") << "." << "" << 100.0;
     QTest::newRow("ar separators") << QString::fromUtf8("1\u066C000\u066B5") << QString::fromUtf8("\u066B")
                                   << QString::fromUtf8("\u066C") << 1000.5;
     // A group separator that is also the point cannot group.
@@ -428,6 +456,12 @@ void TestCalendar::textToNumberRefuses_data()
     for (const char *text : { "1 00", "1  000", "1 0000", "1000 000", "1 ,5", "1 000 00", "1 000,5 5", "1 000 ,5",
                               "1\u00A0\u00A0000", "1_000" })
         QTest::addRow("fr %s", text) << QString::fromUtf8(text) << "," << QString::fromUtf8("\u202F");
+    // Swiss conventions: an apostrophe of any kind groups, but only between groups of three.
+    for (const char *text : { "1'00", "1''000", "1'0000", "1000'000", "'000", "1'000'", "1' 000", "1\u2019000'00" })
+        QTest::addRow("ch %s", text) << QString::fromUtf8(text) << "." << QString::fromUtf8("\u2019");
+    // An apostrophe groups nowhere else, and a direction mark makes no text a number.
+    for (const char *text : { "1'000", "\u200E", "\u200F-", "\u200E.\u200E", "1\u200E 000" })
+        QTest::addRow("en %s", text) << QString::fromUtf8(text) << "." << ",";
     // clang-format on
 }
 
@@ -439,6 +473,61 @@ void TestCalendar::textToNumberRefuses()
     const DateLocale locale { DateOrder::MonthFirst, "/", decimalPoint.toStdString(), groupSeparator.toStdString() };
     const auto n = TextToNumber(text.toStdString(), locale);
     QVERIFY2(!n, n ? qPrintable(QString::number(*n)) : "");
+}
+
+void TestCalendar::groupsOfTheLocalesSizes_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("groupSize");
+    QTest::addColumn<int>("higherGroupSize");
+    QTest::addColumn<double>("expected"); // NaN: not a number
+    const double refused = std::numeric_limits<double>::quiet_NaN();
+    // Indian conventions: three digits next to the point, then twos.
+    QTest::newRow("in lakh") << "1,00,000" << 3 << 2 << 100000.0;
+    QTest::newRow("in crore and a half") << "-1,00,00,000.5" << 3 << 2 << -10000000.5;
+    QTest::newRow("in thousand") << "1,000" << 3 << 2 << 1000.0;
+    QTest::newRow("in ten thousand") << "10,000" << 3 << 2 << 10000.0;
+    QTest::newRow("in every group") << "12,34,56,78,90,123" << 3 << 2 << 1234567890123.0;
+    // Groups of three, as the rest of the world and many Indian users write them, still read.
+    QTest::newRow("in groups of three") << "100,000" << 3 << 2 << 100000.0;
+    QTest::newRow("in million in threes") << "1,000,000" << 3 << 2 << 1000000.0;
+    QTest::newRow("in ungrouped") << "100000" << 3 << 2 << 100000.0;
+    QTest::newRow("in last group of two") << "1,00,00" << 3 << 2 << refused;
+    QTest::newRow("in a group of one") << "1,0,000" << 3 << 2 << refused;
+    QTest::newRow("in three before twos") << "100,00,000" << 3 << 2 << refused;
+    QTest::newRow("in threes and twos mixed") << "1,00,000,000" << 3 << 2 << refused;
+    QTest::newRow("in twos and threes mixed") << "1,000,00,000" << 3 << 2 << refused;
+    QTest::newRow("in first group of four") << "1000,00,000" << 3 << 2 << refused;
+    // The sizes count for every separator: a space in Hindi-like conventions, say.
+    QTest::newRow("space, lakh typed with the space bar") << "1 00 000" << 3 << 2 << 100000.0;
+    // Twos throughout, as Qt writes numbers in Toki Pona.
+    QTest::newRow("twos, a hundred thousand") << "10,00,00" << 2 << 2 << 100000.0;
+    QTest::newRow("twos, a hundred") << "1,00" << 2 << 2 << 100.0;
+    QTest::newRow("twos, a group of one") << "1,0" << 2 << 2 << refused;
+    // Groups of three are read exactly as ever.
+    QTest::newRow("threes, million") << "1,234,567" << 3 << 3 << 1234567.0;
+    QTest::newRow("threes, no lakh") << "1,00,000" << 3 << 3 << refused;
+    // clang-format on
+}
+
+void TestCalendar::groupsOfTheLocalesSizes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, groupSize);
+    QFETCH(int, higherGroupSize);
+    QFETCH(double, expected);
+    const bool space = text.contains(QLatin1Char(' '));
+    DateLocale locale { DateOrder::MonthFirst, "/", ".", space ? "\u00A0" : "," };
+    locale.groupSize = groupSize;
+    locale.higherGroupSize = higherGroupSize;
+    const auto n = TextToNumber(text.toStdString(), locale);
+    if (std::isnan(expected)) {
+        QVERIFY2(!n, n ? qPrintable(QString::number(*n, 'f')) : "");
+    } else {
+        QVERIFY(n);
+        QCOMPARE(*n, expected);
+    }
 }
 
 void TestCalendar::multiByteSeparator()

@@ -5,7 +5,9 @@
 """The command line as a shell, a packager's smoke test or help2man meets it: each case
 once with no display at all and once on an X display of its own, checking the exit
 status, which stream the answer goes to, and that no window was made (on the display, a
-watch on the root window sees every window any client creates).
+watch on the root window sees every window any client creates). An answer that cannot be
+written says why, and Qt's options given with "=" reach Qt. Then the environment: a
+relative HOME is passed over with a warning, which a screen reader reads.
 
     tst_cli.py PROGRAM VERSION
 """
@@ -18,6 +20,7 @@ import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
 import checks
+import screenreader as sr
 from xsession import Session
 
 PROGRAM = os.path.abspath(sys.argv[1])
@@ -59,6 +62,24 @@ def check(what, argv, env, status, out, err, cwd):
         checks.fail(f"{what} {argv}: the help does not name --user-config")
 
 
+def keeps_running(what, argv, env, cwd, seconds=3):
+    """Starts the program and checks it is still running after a while, having printed
+    nothing; then ends it."""
+    p = subprocess.Popen([PROGRAM] + argv, env=env, cwd=cwd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                         stderr=subprocess.STDOUT, text=True)
+    try:
+        status = p.wait(seconds)
+    except subprocess.TimeoutExpired:
+        status = None
+    if status is None:
+        p.terminate()
+        p.wait(10)
+    output = p.stdout.read()
+    p.stdout.close()
+    checks.check(status is None and not output, f"{what}: ended with {status}, printed {output!r}")
+    return status is None
+
+
 def without_display(scratch):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "LANGUAGE",
@@ -81,6 +102,17 @@ def without_display(scratch):
                        text=True, timeout=20)
     if p.returncode != 2 or "-platform" not in p.stderr or "missing value" in p.stderr or "Weitere" not in p.stderr:
         checks.fail(f"in German, -platform with no value: status {p.returncode}, stderr {p.stderr!r}")
+    # An answer that cannot be written is an error that says why, as the shell's tools say it.
+    for argv in (["--help"], ["--version"]):
+        with open("/dev/full", "w") as full:
+            p = subprocess.run([PROGRAM] + argv, env=env, cwd=scratch, stdin=subprocess.DEVNULL, stdout=full,
+                               stderr=subprocess.PIPE, text=True, timeout=20)
+        checks.check((p.returncode, p.stderr) == (1, "kalvori: write error: No space left on device\n"),
+                     f"{argv} >/dev/full: status {p.returncode}, stderr {p.stderr!r}")
+    # Qt's options with their value after "=", one dash or two, reach Qt: offscreen needs no
+    # display, so the program runs.
+    for argv in (["-platform=offscreen"], ["--platform=offscreen"]):
+        keeps_running(f"without a display {argv}", argv, env, scratch)
     if os.listdir(scratch):
         checks.fail(f"without a display: files left in the working directory: {os.listdir(scratch)}")
 
@@ -111,11 +143,51 @@ def on_display():
             if created() != before:
                 checks.fail(f"on a display {argv}: a window was made")
 
+        # The display and the platform named with "=", and neither DISPLAY nor
+        # QT_QPA_PLATFORM to fall back on: the windows are made on that display.
+        before = created()
+        bare = {k: v for k, v in env.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        argv = ["--platform=xcb", f"-display={session.display}"]
+        if keeps_running(f"on a display {argv}", argv, bare, session.workdir):
+            checks.check(created() > before, f"on a display {argv}: no window was made there")
+
+
+def relative_home():
+    """HOME=relhome kalvori --user-config: the XDG rules ignore a relative path in their
+    variables, so the settings go to the home folder of the user's account instead, never
+    to relhome/ under the working folder, and a warning says so. The program is ended
+    without a press, so that it saves nothing in the account's own home."""
+    with Session(accessibility=True) as session:
+        sr.use_session(session)
+        env = dict(session.env, QT_QPA_PLATFORM="xcb", HOME="relhome")
+        del env["XDG_CONFIG_HOME"]
+        program = session.spawn("relhome", [PROGRAM, "--user-config"], env=env, cwd=session.workdir)
+        try:
+            app = sr.application("Kalvori")
+            sr.window(app, "Kalvori 2.0")
+
+            def warnings():
+                return [w for w in (app.getChildAtIndex(i) for i in range(app.childCount))
+                        if w is not None and w.getRole() == sr.pyatspi.ROLE_ALERT]
+
+            box = sr.wait_until(warnings, 10, "a warning about HOME")[0]
+            text = " ".join(c.name for c in sr.controls(box) if c.getRole() == sr.pyatspi.ROLE_LABEL)
+            print(f"relative HOME: {text!r}")
+            checks.check("HOME" in text and "relhome" in text and "not an absolute path" in text,
+                         f"relative HOME: the warning does not give the reason: {text!r}")
+        except AssertionError as e:
+            checks.fail(f"relative HOME: {e}")
+        checks.check(program.poll() is None, f"relative HOME: the program ended ({program.returncode})")
+        session._stop(program)
+        checks.check(not os.path.exists(os.path.join(session.workdir, "relhome")),
+                     "relative HOME: relhome/ was made in the working folder")
+
 
 def main():
     with tempfile.TemporaryDirectory() as scratch:
         without_display(scratch)
     on_display()
+    relative_home()
     return checks.summary()
 
 

@@ -16,7 +16,13 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(CommandLine::Action)
 
@@ -26,11 +32,17 @@ class TestCommandLine : public QObject
 private slots:
     void parse_data();
     void parse();
+    void argumentsForQt_data();
+    void argumentsForQt();
     void userConfigFolder_data();
     void userConfigFolder();
     void firstSaveMakesThePrivateFolder();
     void sameFileHasOneIdentity();
-    void busNameIsValidAndPerFile();
+    void aFolderMadeAnewIsAnotherFolder();
+    void displayIdentity_data();
+    void displayIdentity();
+    void busNameIsValidAndPerFileAndDisplay();
+    void sessionBusAddress();
     void platformFailureLine_data();
     void platformFailureLine();
 };
@@ -100,18 +112,59 @@ void TestCommandLine::parse()
     QCOMPARE(command.display, display < 0 ? QString() : arguments.at(display + 1));
 }
 
+void TestCommandLine::argumentsForQt_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("forQt");
+    QTest::newRow("nothing") << QStringList {} << QStringList {};
+    QTest::newRow("a value apart stays") << QStringList { "-platform", "offscreen" }
+                                         << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-platform=") << QStringList { "-platform=offscreen" } << QStringList { "-platform", "offscreen" };
+    QTest::newRow("--platform=") << QStringList { "--platform=offscreen" } << QStringList { "-platform", "offscreen" };
+    QTest::newRow("-display= with a colon") << QStringList { "-display=:0.0" } << QStringList { "-display", ":0.0" };
+    QTest::newRow("a value holding =") << QStringList { "--qwindowtitle=a=b" } << QStringList { "-qwindowtitle", "a=b" };
+    QTest::newRow("an empty value") << QStringList { "-style=" } << QStringList { "-style", "" };
+    QTest::newRow("among others") << QStringList { "--user-config", "-reverse", "--style=Fusion", "-geometry=200x100" }
+                                  << QStringList { "--user-config", "-reverse", "-style", "Fusion", "-geometry", "200x100" };
+    // Only Qt's options that take a value are Qt's to read.
+    QTest::newRow("not Qt's") << QStringList { "--user-config=x" } << QStringList { "--user-config=x" };
+    QTest::newRow("after --") << QStringList { "--", "-platform=offscreen" } << QStringList { "--", "-platform=offscreen" };
+    // clang-format on
+}
+
+void TestCommandLine::argumentsForQt()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, forQt);
+    QByteArrayList given { "kalvori" };
+    for (const QString &argument : arguments)
+        given << argument.toUtf8();
+    QStringList got;
+    for (const QByteArray &argument : ::argumentsForQt(given))
+        got << QString::fromUtf8(argument);
+    QCOMPARE(got, QStringList { QStringLiteral("kalvori") } + forQt);
+}
+
 void TestCommandLine::userConfigFolder_data()
 {
     // clang-format off
     QTest::addColumn<QString>("xdgConfigHome");
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("unset") << QString() << "/home/ana" << "/home/ana/.config/kalvori";
-    QTest::newRow("set") << "/srv/conf" << "/home/ana" << "/srv/conf/kalvori";
-    QTest::newRow("set, with a slash at the end") << "/srv/conf/" << "/home/ana" << "/srv/conf/kalvori";
+    QTest::addColumn<bool>("warned"); // of a HOME passed over
+    QTest::newRow("unset") << QString() << "/home/ana" << "/home/ana/.config/kalvori" << false;
+    QTest::newRow("set") << "/srv/conf" << "/home/ana" << "/srv/conf/kalvori" << false;
+    QTest::newRow("set, with a slash at the end") << "/srv/conf/" << "/home/ana" << "/srv/conf/kalvori" << false;
     // A relative value is invalid and ignored, as an empty one is.
-    QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori";
-    QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori";
+    QTest::newRow("relative") << "conf" << "/home/ana" << "/home/ana/.config/kalvori" << false;
+    QTest::newRow("home with a slash at the end") << QString() << "/home/ana/" << "/home/ana/.config/kalvori" << false;
+    // Without HOME, the account's home folder; a relative HOME is passed over for it too,
+    // and said to be.
+    QTest::newRow("home unset") << QString() << QString() << "/var/lib/ana/.config/kalvori" << false;
+    QTest::newRow("home relative") << QString() << "relhome" << "/var/lib/ana/.config/kalvori" << true;
+    QTest::newRow("home ./") << "conf" << "./ana" << "/var/lib/ana/.config/kalvori" << true;
+    QTest::newRow("home relative, not needed") << "/srv/conf" << "relhome" << "/srv/conf/kalvori" << false;
     // clang-format on
 }
 
@@ -120,7 +173,18 @@ void TestCommandLine::userConfigFolder()
     QFETCH(QString, xdgConfigHome);
     QFETCH(QString, home);
     QFETCH(QString, folder);
-    QCOMPARE(::userConfigFolder(xdgConfigHome, home), folder);
+    QFETCH(bool, warned);
+    QString ignored = QStringLiteral("stale");
+    QCOMPARE(::userConfigFolder(xdgConfigHome, home, QStringLiteral("/var/lib/ana"), &ignored), folder);
+    if (warned) {
+        QCOMPARE(ignored,
+            QStringLiteral("Kalvori keeps its settings in %1/config.ini.\n\nHOME is set to \"%2\", which is not an "
+                           "absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own "
+                           "variables, and takes the home folder of your account, /var/lib/ana, instead.")
+                .arg(folder, home));
+    } else {
+        QCOMPARE(ignored, QString());
+    }
 }
 
 void TestCommandLine::firstSaveMakesThePrivateFolder()
@@ -186,20 +250,110 @@ void TestCommandLine::sameFileHasOneIdentity()
     QVERIFY(settingsFileIdentity(dir.path(QStringLiteral("a/config.ini"))) != identity);
 }
 
-void TestCommandLine::busNameIsValidAndPerFile()
+void TestCommandLine::aFolderMadeAnewIsAnotherFolder()
 {
-    const QString one = instanceBusName(QStringLiteral("/home/ana/config.ini"));
-    const QString other = instanceBusName(QStringLiteral("/home/ana/work/config.ini"));
+    WorkDir dir;
+    QVERIFY(QDir().mkpath(dir.path(QStringLiteral("w"))));
+    QVERIFY(QFile::link(dir.path(QStringLiteral("w")), dir.path(QStringLiteral("link"))));
+    const QString file = dir.path(QStringLiteral("w/config.ini"));
+    const QString before = settingsFolderIdentity(file);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(settingsFolderIdentity(dir.path(QStringLiteral("link/config.ini"))), before);
+    dir.write("0\r\n#FALSE#\r\n", QStringLiteral("w/config.ini"));
+    QCOMPARE(settingsFolderIdentity(file), before); // the file's being there changes nothing
+
+    // The same path, another folder: removed and made again. The old one is kept open, as
+    // a Kalvori's working folder keeps it, so that its inode cannot be given to the new.
+    const int old = ::open(QFile::encodeName(dir.path(QStringLiteral("w"))).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(old >= 0);
+    const auto close = qScopeGuard([old] { ::close(old); });
+    QVERIFY(QDir(dir.path(QStringLiteral("w"))).removeRecursively());
+    QVERIFY(QDir().mkpath(dir.path(QStringLiteral("w"))));
+    QVERIFY(settingsFolderIdentity(file) != before);
+
+    // Where a save would make the folder, the nearest folder there is, and the way down.
+    const QString missing = settingsFolderIdentity(dir.path(QStringLiteral("w/a/b/config.ini")));
+    QVERIFY2(missing.endsWith(QStringLiteral("/a/b")), qPrintable(missing));
+    QCOMPARE(missing.chopped(4) + QLatin1Char('/'), settingsFolderIdentity(file));
+}
+
+void TestCommandLine::displayIdentity_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("x11Display");
+    QTest::addColumn<QString>("waylandDisplay");
+    QTest::addColumn<QString>("identity");
+    QTest::newRow("X11") << "xcb" << ":1" << "" << "x11::1";
+    QTest::newRow("X11, a screen of it") << "xcb" << ":1.0" << "" << "x11::1";
+    QTest::newRow("X11, the unix host") << "xcb" << "unix:1" << "" << "x11::1";
+    QTest::newRow("X11, another host") << "xcb" << "host:10.0" << "" << "x11:host:10";
+    QTest::newRow("X11, under Wayland") << "xcb" << ":0" << "wayland-0" << "x11::0";
+    QTest::newRow("Wayland") << "wayland" << ":0" << "wayland-1" << "wayland:/run/user/1000/wayland-1";
+    QTest::newRow("Wayland, the default") << "wayland" << "" << "" << "wayland:/run/user/1000/wayland-0";
+    QTest::newRow("Wayland, a path") << "wayland-egl" << "" << "/tmp/w/sock" << "wayland:/tmp/w/sock";
+    QTest::newRow("no display") << "offscreen" << ":0" << "" << "offscreen";
+    // clang-format on
+}
+
+void TestCommandLine::displayIdentity()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, x11Display);
+    QFETCH(QString, waylandDisplay);
+    QFETCH(QString, identity);
+    QCOMPARE(::displayIdentity(platform, x11Display, waylandDisplay, QStringLiteral("/run/user/1000")), identity);
+}
+
+void TestCommandLine::busNameIsValidAndPerFileAndDisplay()
+{
+    const QString x1 = QStringLiteral("x11::1"), x2 = QStringLiteral("x11::2");
+    const QString one = instanceBusName(QStringLiteral("/home/ana/config.ini"), x1);
+    const QString other = instanceBusName(QStringLiteral("/home/ana/work/config.ini"), x1);
+    const QString elsewhere = instanceBusName(QStringLiteral("/home/ana/config.ini"), x2);
     QVERIFY(one != other);
-    QCOMPARE(instanceBusName(QStringLiteral("/home/ana/config.ini")), one);
+    QVERIFY(one != elsewhere);
+    QCOMPARE(instanceBusName(QStringLiteral("/home/ana/config.ini"), x1), one);
     // The D-Bus rules for a well-known name: elements of [A-Za-z0-9_-], none beginning with
     // a digit, at least two, at most 255 characters in all.
     static const QRegularExpression valid(QStringLiteral("^[A-Za-z_-][A-Za-z0-9_-]*(\\.[A-Za-z_-][A-Za-z0-9_-]*)+$"));
-    for (const QString &name : { one, other, instanceBusName(QString::fromUtf8("/home/zoë/9 ü/config.ini")) }) {
+    for (const QString &name :
+        { one, other, elsewhere, instanceBusName(QString::fromUtf8("/home/zoë/9 ü/config.ini"), x1) }) {
         QVERIFY2(valid.match(name).hasMatch(), qPrintable(name));
         QVERIFY(name.size() <= 255);
         QVERIFY(name.startsWith(QStringLiteral("org.example.Kalvori.")));
     }
+}
+
+void TestCommandLine::sessionBusAddress()
+{
+    // The variable, where set, is the bus.
+    QCOMPARE(
+        ::sessionBusAddress("unix:path=/run/user/1000/bus", "/nowhere"), QByteArray("unix:path=/run/user/1000/bus"));
+    // Otherwise the desktop's socket at $XDG_RUNTIME_DIR/bus, and nothing where there is
+    // none: no bus is started.
+    WorkDir dir;
+    const QByteArray runtime = QFile::encodeName(dir.path(QStringLiteral("run time")));
+    QVERIFY(QDir().mkpath(QFile::decodeName(runtime)));
+    QCOMPARE(::sessionBusAddress({}, runtime), QByteArray());
+    QCOMPARE(::sessionBusAddress({}, {}), QByteArray());
+    dir.write("not a socket", QStringLiteral("run time/bus"));
+    QCOMPARE(::sessionBusAddress({}, runtime), QByteArray());
+    QVERIFY(QFile::remove(dir.path(QStringLiteral("run time/bus"))));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const auto close = qScopeGuard([fd] { ::close(fd); });
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket = runtime + "/bus";
+    QVERIFY(size_t(socket.size()) < sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socket.constData(), size_t(socket.size()));
+    QCOMPARE(::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    // The path as an address writes it: a blank is %20.
+    QCOMPARE(::sessionBusAddress({}, runtime), "unix:path=" + QByteArray(runtime).replace(" ", "%20") + "/bus");
+    // A relative XDG_RUNTIME_DIR is none, as the XDG rules have it.
+    QVERIFY(QDir::setCurrent(QFile::decodeName(runtime) + QStringLiteral("/..")));
+    QCOMPARE(::sessionBusAddress({}, "run time"), QByteArray());
 }
 
 void TestCommandLine::platformFailureLine_data()

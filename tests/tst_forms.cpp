@@ -407,12 +407,21 @@ void TestForms::dateLocaleOfNamedLocales_data()
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("decimalPoint");
     QTest::addColumn<QString>("groupSeparator");
+    QTest::addColumn<int>("groupSize");
+    QTest::addColumn<int>("higherGroupSize");
     const auto M = DateOrder::MonthFirst, D = DateOrder::DayFirst;
-    QTest::newRow("en_US") << "en_US" << M << "/" << "." << ",";
-    QTest::newRow("de_DE") << "de_DE" << D << "." << "," << ".";
-    QTest::newRow("ar_EG") << "ar_EG" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
-    QTest::newRow("ar_SA") << "ar_SA" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C");
-    QTest::newRow("C") << "C" << D << "/" << "." << ",";
+    QTest::newRow("en_US") << "en_US" << M << "/" << "." << "," << 3 << 3;
+    QTest::newRow("de_DE") << "de_DE" << D << "." << "," << "." << 3 << 3;
+    QTest::newRow("ar_EG") << "ar_EG" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C") << 3 << 3;
+    QTest::newRow("ar_SA") << "ar_SA" << D << "/" << QString::fromUtf8("\u066B") << QString::fromUtf8("\u066C") << 3 << 3;
+    QTest::newRow("C") << "C" << D << "/" << "." << "," << 3 << 3;
+    // Three digits next to the point, then twos; in Bengali digits too.
+    QTest::newRow("en_IN") << "en_IN" << D << "/" << "." << "," << 3 << 2;
+    QTest::newRow("hi_IN") << "hi_IN" << D << "/" << "." << "," << 3 << 2;
+    QTest::newRow("bn_IN") << "bn_IN" << D << "/" << "." << "," << 3 << 2;
+    // A minimum of two digits before the first group (1000, but 10 000) is no group size.
+    QTest::newRow("pl_PL") << "pl_PL" << D << "." << "," << QString::fromUtf8("\u00A0") << 3 << 3;
+    QTest::newRow("de_CH") << "de_CH" << D << "." << "." << QString::fromUtf8("\u2019") << 3 << 3;
     // clang-format on
 }
 
@@ -423,11 +432,15 @@ void TestForms::dateLocaleOfNamedLocales()
     QFETCH(QString, separator);
     QFETCH(QString, decimalPoint);
     QFETCH(QString, groupSeparator);
+    QFETCH(int, groupSize);
+    QFETCH(int, higherGroupSize);
     const DateLocale locale = dateLocaleOf(QLocale(name));
     QCOMPARE(locale.order, order);
     QCOMPARE(QString::fromStdString(locale.dateSeparator), separator);
     QCOMPARE(QString::fromStdString(locale.decimalPoint), decimalPoint);
     QCOMPARE(QString::fromStdString(locale.groupSeparator), groupSeparator);
+    QCOMPARE(locale.groupSize, groupSize);
+    QCOMPARE(locale.higherGroupSize, higherGroupSize);
 }
 
 void TestForms::clickIntoABox_data()

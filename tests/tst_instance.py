@@ -2,19 +2,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Kalvori developers
 
-"""One Kalvori per settings file, on an X display with a D-Bus session bus: a second start
-over the same folder (also reached through a link) hands over to the running one and
-ends with status 0, and the running one shows its main window again, loaded afresh where
-it had closed itself, with the launch's startup id; a start over another folder runs as a
-program of its own; once the first has ended, a start over its folder runs as its own.
-Then the desktop entry's Exec line, run from a scratch home as a menu runs it, keeps
-config.ini in ~/.config/kalvori, and a second menu start from elsewhere hands over.
+"""One Kalvori per settings file and display, on an X display with a D-Bus session bus: a
+second start over the same folder (also reached through a link) hands over to the running
+one and ends with status 0, and the running one shows its main window again, loaded afresh
+where it had closed itself, with the launch's startup id; a start over another folder runs
+as a program of its own; once the first has ended, a start over its folder runs as its
+own. A folder removed and made anew under the same name is another folder, and a start on
+another display shows its own window there: each runs as its own, and later starts come
+to it. Then the desktop entry's Exec line, run from a scratch home as a menu runs it,
+keeps config.ini in ~/.config/kalvori, and a second menu start from elsewhere hands over.
+Last, the desktop's bus at $XDG_RUNTIME_DIR/bus serves where DBUS_SESSION_BUS_ADDRESS is
+not set.
 
     tst_instance.py PROGRAM DESKTOP_ENTRY
 """
 
 import os
 import re
+import shutil
 import stat
 import subprocess
 import sys
@@ -22,6 +27,7 @@ import time
 
 sys.dont_write_bytecode = True  # no caches in the source tree
 from checks import check as expect, fail, summary
+import xsession
 from xsession import Session
 
 PROGRAM = os.path.abspath(sys.argv[1])
@@ -32,9 +38,10 @@ def main():
     with Session(accessibility=False, bus=True) as session:
         env = dict(session.env, QT_QPA_PLATFORM="xcb")
 
-        def windows(title):
+        def windows(title, display=None):
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
-                                   env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                                   env=dict(env, DISPLAY=display or env["DISPLAY"]), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
             return found.stdout.split()
 
         def press_return(window):
@@ -45,7 +52,17 @@ def main():
         def start(name, cwd, argv=(PROGRAM,), extra=None):
             return session.spawn(name, list(argv), env=dict(env, **(extra or {})), cwd=cwd)
 
-        def hands_over(name, cwd, **kw):
+        def folder_state(cwd):
+            """What a start that hands over must leave as it was: the folder, and the file."""
+            names = sorted(os.listdir(cwd))
+            if "config.ini" not in names:
+                return names, None
+            with open(os.path.join(cwd, "config.ini"), "rb") as f:
+                return names, f.read()
+
+        def hands_over(name, cwd, kept=None, **kw):
+            kept = kept or cwd  # the settings file's folder
+            before = folder_state(kept)
             p = start(name, cwd, **kw)
             try:
                 status = p.wait(15)
@@ -53,6 +70,7 @@ def main():
                 return expect(False, f"{name}: still running 15 s after a start over a kept settings file")
             with open(os.path.join(session.scratch, name + ".log"), errors="replace") as f:
                 output = f.read()
+            expect(folder_state(kept) == before, f"{name}: the folder or its config.ini changed with the start")
             return expect(status == 0 and not output, f"{name}: ended with {status}, printed {output!r}")
 
         def runs_alone(name, p):
@@ -104,6 +122,43 @@ def main():
             session._stop(p)
         session.wait_for(lambda: not windows(MAIN), 10, "main windows to go")
 
+        # A folder removed and made anew is another folder, though its path is the same: the
+        # Kalvori still running over the old one keeps a file no start can reach any more.
+        w = os.path.join(session.scratch, "w")
+        os.makedirs(w)
+        old_w = start("old-w", w)
+        session.wait_for(lambda: windows(MAIN), 20, "main window over w")
+        shutil.rmtree(w)
+        os.makedirs(w)
+        new_w = start("new-w", w)
+        if runs_alone("new-w", new_w):
+            session.wait_for(lambda: len(windows(MAIN)) == 2, 10, "a main window over the new w")
+            hands_over("new-w-again", w)
+            expect(len(windows(MAIN)) == 2, f"{len(windows(MAIN))} main windows over w, old and new; two expected")
+        expect(old_w.poll() is None, "the Kalvori over the removed w ended")
+        for p in (old_w, new_w):
+            session._stop(p)
+        session.wait_for(lambda: not windows(MAIN), 10, "main windows to go")
+
+        # Another display, the same file: a window of its own there, which later starts on
+        # that display come to.
+        r, w_fd = os.pipe()
+        session.spawn("Xvfb-2", ["Xvfb", "-displayfd", str(w_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                      pass_fds=(w_fd,))
+        os.close(w_fd)
+        second = ":" + xsession._read_line(r, "the second Xvfb")
+        on_first = start("display-1", a)
+        session.wait_for(lambda: windows(MAIN), 20, "main window on the first display")
+        on_second = start("display-2", a, extra={"DISPLAY": second})
+        if runs_alone("display-2", on_second):
+            session.wait_for(lambda: windows(MAIN, second), 10, "a main window on the second display")
+            hands_over("display-2-again", a, extra={"DISPLAY": second})
+            expect(len(windows(MAIN, second)) == 1, f"{len(windows(MAIN, second))} main windows on {second}")
+        expect(len(windows(MAIN)) == 1, f"{len(windows(MAIN))} main windows on {session.display}; one expected")
+        for p in (on_first, on_second):
+            session._stop(p)
+        session.wait_for(lambda: not windows(MAIN), 10, "main windows to go")
+
         # From the menu: the desktop entry's Exec line, without field codes, from the home
         # folder, with XDG_CONFIG_HOME unset, so the default ~/.config applies.
         with open(ENTRY) as f:
@@ -128,8 +183,39 @@ def main():
             fail(f"'{exec_line}': {e}")
         expect(not os.path.exists(os.path.join(home, "config.ini")), f"'{exec_line}' wrote config.ini in the home")
         # Another menu start, in whatever folder, keeps the same file: it hands over.
-        hands_over("menu-again", "/", argv=["sh", "-c", "exec " + exec_line], extra=menu)
+        hands_over("menu-again", "/", kept=os.path.dirname(kept), argv=["sh", "-c", "exec " + exec_line], extra=menu)
         expect(menu_start.poll() is None, "the first menu start ended")
+        session._stop(menu_start)
+        session.wait_for(lambda: not windows(MAIN), 10, "main windows to go")
+
+        # The desktop's own bus, at $XDG_RUNTIME_DIR/bus, with DBUS_SESSION_BUS_ADDRESS unset
+        # (as a systemd user session may leave it): the starts meet on it.
+        runtime = os.path.join(session.scratch, "runtime-with-bus")
+        os.makedirs(runtime, mode=0o700)
+        r, w_fd = os.pipe()
+        session.spawn("dbus-daemon-2", ["dbus-daemon", "--session", "--nofork", "--address=unix:path=" + runtime + "/bus",
+                                        f"--print-address={w_fd}"], pass_fds=(w_fd,))
+        os.close(w_fd)
+        xsession._read_line(r, "the bus at $XDG_RUNTIME_DIR/bus")
+        desktop = dict(env, XDG_RUNTIME_DIR=runtime)
+        del desktop["DBUS_SESSION_BUS_ADDRESS"]
+        c = os.path.join(session.scratch, "desktop")
+        os.makedirs(c)
+        keeper = session.spawn("runtime-bus", [PROGRAM], env=desktop, cwd=c)
+        try:
+            session.wait_for(lambda: windows(MAIN), 20, "main window, on the bus at $XDG_RUNTIME_DIR/bus")
+        except xsession.SessionError as e:
+            with open(os.path.join(session.scratch, "runtime-bus.log"), errors="replace") as f:
+                fail(f"{e}; the start {'runs' if keeper.poll() is None else f'ended with {keeper.returncode}'}, "
+                     f"printed {f.read()!r}")
+            return summary()
+        p = session.spawn("runtime-bus-again", [PROGRAM], env=desktop, cwd=c)
+        try:
+            expect(p.wait(15) == 0, f"a second start over $XDG_RUNTIME_DIR/bus ended with {p.returncode}")
+        except subprocess.TimeoutExpired:
+            fail("a second start over $XDG_RUNTIME_DIR/bus is still running: it did not hand over")
+        expect(keeper.poll() is None and len(windows(MAIN)) == 1,
+               "the start that kept the file over $XDG_RUNTIME_DIR/bus ended, or a second window opened")
 
     return summary()
 

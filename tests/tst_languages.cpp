@@ -177,8 +177,11 @@ void TestLanguages::aCatalogueThatDoesNotLoadIsNone_data()
     QTest::newRow("not a catalogue") << QByteArray("msgid \"Close\"\nmsgstr \"Schließen\"\n") << true;
     QTest::newRow("cut short") << whole.left(whole.size() / 2) << true;
     QTest::newRow("its magic number alone") << whole.left(16) << true;
+    // Every byte after the magic number changed, so that no block the toolkit's reader
+    // finds is whole, whatever the catalogue holds (every seventh byte was not enough for
+    // every catalogue).
     QByteArray scrambled = whole;
-    for (qsizetype i = 16; i < scrambled.size(); i += 7)
+    for (qsizetype i = 16; i < scrambled.size(); ++i)
         scrambled[i] = char(scrambled[i] ^ 0x5A);
     QTest::newRow("scrambled") << scrambled << true;
 }

@@ -84,7 +84,7 @@ QChar firstField(const QString &format)
 QStringList typingSample()
 {
     QStringList names { "ja_JP", "zh_CN", "ko_KR", "hu_HU", "lt_LT", "C", "en_US", "en_GB", "de_DE", "fr_FR", "sv_SE",
-        "ru_RU", "pl_PL", "nl_NL", "de_CH", "it_IT", "ar_EG", "fa_IR", "hi_IN", "he_IL", "pt_BR" };
+        "ru_RU", "pl_PL", "nl_NL", "de_CH", "it_IT", "ar_EG", "fa_IR", "hi_IN", "en_IN", "he_IL", "pt_BR" };
     for (const QString &name : supportedLocales()) {
         if (!names.contains(name) && firstField(QLocale(name).dateFormat(QLocale::ShortFormat)) == QLatin1Char('y'))
             names << name;
@@ -102,6 +102,20 @@ void typeInto(QWidget *box, const QString &text)
         else
             QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// text with every decimal digit written as an ASCII one, as the number reader takes them.
+QString asciiDigits(const QString &text)
+{
+    QString out;
+    for (const QChar c : text)
+        out += c.isDigit() ? QChar(u'0' + c.digitValue()) : c;
+    return out;
+}
+
+bool isApostropheLike(const QString &separator)
+{
+    return separator == QStringLiteral("\u2019") || separator == QStringLiteral("\u02BC");
 }
 
 bool isSpaceLike(const QString &separator)
@@ -215,8 +229,14 @@ void TestLocales::everySupportedLocale()
         QCOMPARE(number(QStringLiteral("-1") + group + QStringLiteral("234") + group + QStringLiteral("567") + point
                      + QStringLiteral("25")),
             -1234567.25);
-        QVERIFY(!number(QStringLiteral("1") + group + QStringLiteral("00")));
+        // A last group a digit short: "1,00" where the groups have three digits, "1 0"
+        // where they have two (as Toki Pona writes 10 00 00).
+        QVERIFY(!number(QStringLiteral("1") + group + QString(locale.groupSize == 3 ? 2 : 1, QLatin1Char('0'))));
     }
+    // A large number as the locale itself groups it (in Indian locales 1,23,45,67,89,01,234),
+    // its digits made ASCII ones, reads as that number.
+    const QString own = asciiDigits(qlocale.toString(qlonglong(12345678901234)));
+    QVERIFY2(number(own) == 12345678901234.0, qPrintable(visible(own)));
 }
 
 void TestLocales::typedDates_data()
@@ -299,9 +319,14 @@ void TestLocales::typedCounts()
     TextBox *count = w->Text1[0];
     count->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), count);
-    // 1000 days after 7 April 1998 is 1 January 2001, 5 days after it 12 April 1998.
+    // 1000 days after 7 April 1998 is 1 January 2001, 100 days after it 16 July 1998, 5
+    // days after it 12 April 1998.
     const QString thousandDays = "01" + own + "01" + own + "2001";
+    const QString hundredDays = "07" + own + "16" + own + "1998";
     const QString fiveDays = "04" + own + "12" + own + "1998";
+    const QString notANumber = QStringLiteral("Not a number");
+    // Where a space groups digits in twos (Toki Pona writes 10 00 00), "1 00" is a hundred.
+    const bool spaceTwos = spaceGroups && locale.groupSize == 2 && locale.higherGroupSize == 2;
     struct Case
     {
         QString typed, held, result;
@@ -309,9 +334,9 @@ void TestLocales::typedCounts()
     std::vector<Case> cases {
         { " 5", "5", fiveDays },
         { "5 ", "5 ", fiveDays },
-        { "1 000", "1 000", spaceGroups ? thousandDays : QStringLiteral("Not a number") },
-        { "1 00", "1 00", QStringLiteral("Not a number") },
-        { "10 00", "10 00", QStringLiteral("Not a number") },
+        { "1 000", "1 000", spaceGroups ? thousandDays : notANumber },
+        { "1 00", "1 00", spaceTwos ? hundredDays : notANumber },
+        { "10 00", "10 00", spaceTwos ? thousandDays : notANumber },
     };
     if (group != point) {
         cases.push_back({ "1" + group + "000", "1" + group + "000", thousandDays });
@@ -321,6 +346,16 @@ void TestLocales::typedCounts()
         for (const QString &space : { QStringLiteral("\u00A0"), QStringLiteral("\u202F"), QStringLiteral("\u2009") })
             cases.push_back({ "1" + space + "000", "1" + space + "000", thousandDays });
     }
+    // Where an apostrophe of some kind groups, so does the one on the keyboard.
+    if (isApostropheLike(group) && group != point) {
+        cases.push_back({ "1'000", "1'000", thousandDays });
+        cases.push_back({ "1'00", "1'00", QStringLiteral("Not a number") });
+    }
+    // Where digits are grouped in twos before the last three, a lakh is 1,00,000: 100000
+    // days after 7 April 1998 is 21 January 2272.
+    const QString lakh = "1" + group + "00" + group + "000";
+    if (asciiDigits(qlocale.toString(100000)) == lakh && group != point)
+        cases.push_back({ lakh, lakh, "01" + own + "21" + own + "2272" });
     for (const auto &c : cases) {
         const QString what = visible(c.typed);
         SelectAllText(count);

@@ -184,6 +184,14 @@ Die Optionen von Qt werden ebenfalls angenommen, darunter -platform NAME,
 die Qt-Dokumentation von QGuiApplication und QApplication.
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>Kalvori speichert seine Einstellungen in %1.
+
+HOME ist auf „%2“ gesetzt, was kein absoluter Pfad ist. Kalvori übergeht es, wie die XDG-Regeln einen relativen Pfad in ihren eigenen Variablen übergehen, und nimmt stattdessen den persönlichen Ordner Ihres Kontos, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -596,6 +604,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 Weitere Informationen mit »kalvori --help«.
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: Schreibfehler: %1
 </translation>
     </message>
 </context>

@@ -182,6 +182,14 @@ of QGuiApplication and QApplication.
 עבור QGuiApplication ו־QApplication.
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>התכנית Kalvori שומרת את ההגדרות שלה ב־%1.
+
+המשתנה HOME מוגדר ל־„%2”, שאינו נתיב מוחלט. Kalvori מתעלמת ממנו, כפי שכללי XDG מתעלמים מנתיב יחסי במשתנים שלהם, ולוקחת במקומו את תיקיית הבית של החשבון שלך, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -594,6 +602,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 למידע נוסף יש להריץ &apos;kalvori --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: שגיאת כתיבה: %1
 </translation>
     </message>
 </context>
