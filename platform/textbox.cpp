@@ -27,6 +27,11 @@ bool onlyBlanks(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar c) { return isBlank(c); });
 }
 
+bool isDirectionMark(QChar c)
+{
+    return ::isDirectionMark(c.unicode());
+}
+
 // Refuses an edit that would give the box's value more characters than MaxLength.
 class ValueLengthValidator : public QValidator
 {
@@ -72,28 +77,35 @@ QString TextBox::valueOf(const QString &text)
     return text.mid(first, end - first);
 }
 
-QString TextBox::fitting(const QString &text, int at, int replaced) const
+QString TextBox::pastable(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (!isDirectionMark(c))
+            kept += c;
+    }
+    return kept.trimmed();
+}
+
+bool TextBox::fits(const QString &text, int at, int replaced) const
 {
     const QString before = this->text().left(at), after = this->text().mid(at + replaced);
-    qsizetype n = text.size();
-    while (n > 0 && valueOf(before + text.left(n) + after).size() > maxLength_)
-        --n;
-    if (n == text.size())
-        return text;
-    while (n > 0 && isBlank(text.at(n - 1)))
-        --n;
-    return text.left(n);
+    return valueOf(before + text + after).size() <= maxLength_;
 }
 
 void TextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString text = QGuiApplication::clipboard()->text(mode).trimmed();
+    const QString text = pastable(QGuiApplication::clipboard()->text(mode));
     const int at = hasSelectedText() ? selectionStart() : cursorPosition();
-    const QString fitted = fitting(text, at, int(selectedText().size()));
-    if (!fitted.isEmpty() || hasSelectedText())
-        insert(fitted); // over the selection
+    // Cut to fit, a longer text could become another date than the one copied
+    // ("12/12/19999" would be 12/12/1999): it is not taken at all.
+    if (!fits(text, at, int(selectedText().size())))
+        return;
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text); // over the selection
 }
 
 QMenu *TextBox::createContextMenu()
@@ -148,6 +160,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     const int at = hasSelectedText() ? selectionStart() : cursorPosition();
     const bool typing = (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
     const QString typed = event->text();
+    // A direction mark is no part of a value, wherever it is typed.
+    if (!typed.isEmpty() && std::all_of(typed.begin(), typed.end(), [](QChar c) { return isDirectionMark(c); })
+        && !isReadOnly()) {
+        event->accept();
+        return;
+    }
     const bool blank = !typed.isEmpty() && !typed.contains(QLatin1Char('\t')) && onlyBlanks(typed);
     if (typing && blank && onlyBlanks(QStringView(text()).left(at)) && !isReadOnly()) {
         event->accept();
@@ -204,8 +222,12 @@ void TextBox::dropEvent(QDropEvent *event)
     const QMimeData *data = event->mimeData();
     const QString text = data && data->hasText() ? data->text() : QString();
     // The box drops where the pointer is, over nothing: a drag from the box itself only
-    // copies.
-    const QString stripped = fitting(text.trimmed(), cursorPositionAt(event->position().toPoint()), 0);
+    // copies. What does not fit is not taken, as for a paste.
+    const QString stripped = pastable(text);
+    if (!fits(stripped, cursorPositionAt(event->position().toPoint()), 0)) {
+        event->ignore();
+        return;
+    }
     if (stripped == text) {
         QLineEdit::dropEvent(event);
         return;

@@ -15,8 +15,11 @@ class QMenu;
 // A text box. The click that gives it the focus selects its whole text, as Tab does; a
 // click in a box that has the focus places the cursor. Whatever is pasted into it, by
 // the keyboard, the context menu, the middle button or a drop, loses the blanks and line
-// breaks around it before MaxLength cuts it short. Ctrl+C copies the window's selected
-// result, when there is one, rather than the box's own selection.
+// breaks around it, and every direction mark in it (text copied from right-to-left
+// writing carries them); what is then still too long for MaxLength is not pasted at all,
+// and the box keeps what it held. A direction mark typed is not taken either. Ctrl+C
+// copies the window's selected result, when there is one, rather than the box's own
+// selection.
 //
 // MaxLength counts the characters of the value, not the blanks before or after it (the
 // blanks the calendar's readers pass over), so that a blank typed by mistake can never
@@ -34,6 +37,9 @@ public:
     int maxLength() const { return maxLength_; }
     // The text without the blanks around it.
     static QString valueOf(const QString &text);
+    // What a paste of text puts in a box: text without its direction marks and without the
+    // blanks and line breaks around it.
+    static QString pastable(const QString &text);
 
     // Pastes the clipboard's text (or the X11 primary selection's), stripped, at the
     // cursor and over the selection.
@@ -54,9 +60,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    // The longest start of text that, put at position at over replaced characters of the
-    // box's text, keeps the value within MaxLength; blanks where it is cut are dropped.
-    QString fitting(const QString &text, int at, int replaced) const;
+    // Whether text, put at position at over replaced characters of the box's text, keeps
+    // the value within MaxLength.
+    bool fits(const QString &text, int at, int replaced) const;
 
     int maxLength_;
     bool focusedByClick_ = false;

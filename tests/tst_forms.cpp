@@ -520,15 +520,22 @@ void TestForms::pasteIsStripped_data()
         { "two leading blanks", "", "  12/12/1999", "12/12/1999" },
         { "line breaks around", "", "\r\n12/12/1999\r\n", "12/12/1999" },
         { "a tab and a blank", "", "\t12/12/1999 ", "12/12/1999" },
-        { "longer than the box", "", " 12/12/1999 and more", "12/12/1999" },
         { "over the selected text", "01/01/2000", " 12/12/1999", "12/12/1999" },
         { "blanks only", "", "  \n", "" },
+        // Cut to fit, it would be another date: the box keeps what it held.
+        { "longer than the box", "", " 12/12/1999 and more", "" },
+        { "a year too long, over a date", "01/01/2000", "12/12/19999999999999999999", "01/01/2000" },
+        // Direction marks, as text copied from right-to-left writing has them.
+        { "a left-to-right mark before", "", "\u200E12/12/1999", "12/12/1999" },
+        { "right-to-left marks between", "", "12\u200F/12\u200F/1999", "12/12/1999" },
+        { "an isolate around", "", "\u206612/12/1999\u2069", "12/12/1999" },
     };
     for (const char *path : { "Ctrl+V", "Shift+Insert", "context menu", "drop" }) {
         for (const auto &r : rows) {
             if (QByteArray(path) == "drop" && *r.before)
                 continue; // a drop inserts where it lands and replaces nothing
-            QTest::addRow("%s, %s", path, r.row) << path << r.before << r.pasted << r.after;
+            QTest::addRow("%s, %s", path, r.row)
+                << path << QString::fromUtf8(r.before) << QString::fromUtf8(r.pasted) << QString::fromUtf8(r.after);
         }
     }
     // clang-format on
@@ -569,7 +576,7 @@ void TestForms::pasteIsStripped()
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(p->box, &drop);
-        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop.isAccepted(), after != before || TextBox::pastable(pasted).isEmpty()); // taken, or not
         QCOMPARE(data.text(), pasted); // the dragged data itself is left alone
     }
     QCOMPARE(p->box->text(), after);
@@ -596,6 +603,8 @@ void TestForms::typedBlanksAroundTheValue_data()
     QTest::newRow("a blank inside counts") << "" << "12/12/ 1999" << 0 << "" << "12/12/ 199";
     QTest::newRow("too long, blanks or not") << "" << " 12/12/19999 " << 0 << "" << "12/12/1999 ";
     QTest::newRow("blanks only") << "" << "   " << 0 << "" << "";
+    QTest::newRow("a direction mark first") << "" << QString::fromUtf8("\u200F12/12/1999") << 0 << "" << "12/12/1999";
+    QTest::newRow("a direction mark inside") << "" << QString::fromUtf8("12\u200E/12/1999") << 0 << "" << "12/12/1999";
     // clang-format on
 }
 
@@ -613,7 +622,12 @@ void TestForms::typedBlanksAroundTheValue()
     p->box->setText(before);
     p->box->setFocus();
     SelectAllText(p->box);
-    QTest::keyClicks(p->box, typed);
+    for (QChar c : typed) { // each key as a keyboard types it, beyond Latin-1 too
+        if (c.unicode() < 0x80)
+            QTest::keyClick(p->box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, p->box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     for (int i = 0; i < left; ++i)
         QTest::keyClick(p->box, Qt::Key_Left);
     QTest::keyClicks(p->box, then);
