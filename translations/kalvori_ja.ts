@@ -271,7 +271,7 @@ Qt 自身のオプションも使えます。たとえば -platform 名前、
     </message>
     <message>
         <source>What do you want to do ?</source>
-        <translation>何をしますか？</translation>
+        <translation>何をしますか</translation>
     </message>
     <message>
         <source>HowMuchLeft</source>

@@ -268,7 +268,7 @@ QGuiApplication 和 QApplication 的说明。
     </message>
     <message>
         <source>What do you want to do ?</source>
-        <translation>您想做什么？</translation>
+        <translation>请选择操作</translation>
     </message>
     <message>
         <source>HowMuchLeft</source>
