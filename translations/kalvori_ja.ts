@@ -181,6 +181,14 @@ Qt 自身のオプションも使えます。たとえば -platform 名前、
 ドキュメントを参照してください。
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>Kalvori は設定を %1 に保存します。
+
+HOME は「%2」に設定されていますが、これは絶対パスではありません。XDG の規則が自身の変数にある相対パスを無視するのと同じく、Kalvori はこれを無視し、代わりにアカウントのホームフォルダー %3 を使います。</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -589,6 +597,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 詳しくは「kalvori --help」を実行してください。
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: 書き込みエラー: %1
 </translation>
     </message>
 </context>

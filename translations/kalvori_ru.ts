@@ -188,6 +188,14 @@ of QGuiApplication and QApplication.
 см. документацию Qt по QGuiApplication и QApplication.
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>Kalvori хранит свои настройки в %1.
+
+Переменная HOME имеет значение «%2», а это не абсолютный путь. Kalvori не учитывает её, как правила XDG не учитывают относительный путь в своих переменных, и вместо неё берёт домашнюю папку вашей учётной записи, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -604,6 +612,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 По команде «kalvori --help» можно получить дополнительную информацию.
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: ошибка записи: %1
 </translation>
     </message>
 </context>

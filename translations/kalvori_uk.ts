@@ -188,6 +188,14 @@ of QGuiApplication and QApplication.
 див. документацію Qt щодо QGuiApplication і QApplication.
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>Kalvori зберігає свої налаштування в %1.
+
+Змінна HOME має значення «%2», а це не абсолютний шлях. Kalvori не зважає на неї, як правила XDG не зважають на відносний шлях у своїх змінних, і натомість бере домашню теку вашого облікового запису, %3.</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -604,6 +612,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 Спробуйте «kalvori --help», щоб дізнатися більше.
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: помилка запису: %1
 </translation>
     </message>
 </context>

@@ -178,6 +178,14 @@ of QGuiApplication and QApplication.
 QGuiApplication 和 QApplication 的说明。
 </translation>
     </message>
+    <message>
+        <source>Kalvori keeps its settings in %1.
+
+HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
+        <translation>Kalvori 将设置保存在 %1。
+
+HOME 被设为“%2”，这不是绝对路径。正如 XDG 规范忽略其自身变量中的相对路径，Kalvori 会忽略它，并改用您账户的主文件夹 %3。</translation>
+    </message>
 </context>
 <context>
     <name>Countdown</name>
@@ -586,6 +594,12 @@ Try &apos;kalvori --help&apos; for more information.
 </source>
         <translation>kalvori: %1
 请尝试执行“kalvori --help”来获取更多信息。
+</translation>
+    </message>
+    <message>
+        <source>kalvori: write error: %1
+</source>
+        <translation>kalvori: 写入错误：%1
 </translation>
     </message>
 </context>
