@@ -138,10 +138,20 @@ void Label::announcesCaptions()
 
 void Label::fit()
 {
+    // What the caption needs, in fractions of a pixel: as wide as its advance or its ink,
+    // whichever is wider, and its ink, drawn from the top of the label, within its height
+    // (the tall faces of some scripts reach below a box sized for Latin letters), with
+    // half a pixel to spare for the edge a screen's smoothing draws beyond the outline.
+    const QRectF room = QRectF(contentsRect()).adjusted(0, 0, 0, -0.5);
+    const auto fits = [&](const QFont &f) {
+        const QFontMetricsF metrics(f);
+        const QRectF ink = metrics.tightBoundingRect(text());
+        const qreal width = std::max(metrics.horizontalAdvance(text()), ink.right());
+        return width <= room.width() && metrics.ascent() + ink.bottom() <= room.height();
+    };
     QFont f = designFont_;
-    const int room = contentsRect().width();
     constexpr qreal smallest = 6.0;
-    while (f.pointSizeF() > smallest && QFontMetrics(f).horizontalAdvance(text()) > room)
+    while (f.pointSizeF() > smallest && !fits(f))
         f.setPointSizeF(f.pointSizeF() - 0.25);
     if (f != font())
         setFont(f);

@@ -14,6 +14,7 @@
 #include "platform/frame.h"
 #include "platform/label.h"
 #include "platform/optionbutton.h"
+#include "platform/textbox.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,6 +56,37 @@ qreal widthOf(const QFont &font, const QString &text)
         return advance;
     const qreal ink = (right + 1) / ratio - std::min<qreal>(margin, left / ratio);
     return std::max(advance, ink);
+}
+
+// Where the ink of text lies when drawn as a one-line label draws it, aligned in a box of
+// size, in device-independent pixels relative to the box; an empty rectangle for no ink.
+QRectF inkIn(const QFont &font, const QString &text, const QSize &size, Qt::Alignment alignment)
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const int margin = int(std::ceil(2 * QFontMetricsF(font).height()));
+    const QSize whole(size.width() + 2 * margin, size.height() + 2 * margin);
+    QImage image(int(std::ceil(whole.width() * ratio)), int(std::ceil(whole.height() * ratio)), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(margin, margin, size.width(), size.height()), int(alignment) | Qt::TextSingleLine, text);
+    painter.end();
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 250) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRectF(left / ratio - margin, top / ratio - margin, (right + 1 - left) / ratio, (bottom + 1 - top) / ratio);
 }
 
 // The room a control's parent shows of it.
@@ -106,6 +138,18 @@ QStringList misfits(QWidget *control)
                               .arg(room.height());
         } else if (const qreal need = widthOf(label->font(), text); need > room.width()) {
             faults << fault(label, text, need, room.width());
+        } else {
+            // Its ink within the label's height too: a script of tall faces can reach
+            // below a box sized for Latin letters.
+            const QRect inside = label->contentsRect();
+            const QRectF ink = inkIn(label->font(), text, inside.size(), label->alignment());
+            const qreal shownHeight = std::min(inside.height(), room.height());
+            if (!ink.isEmpty() && (ink.top() < 0 || ink.bottom() > shownHeight))
+                faults << QStringLiteral("%1 \"%2\": its ink runs from %3 to %4 px, the label shows 0 to %5")
+                              .arg(label->objectName(), text)
+                              .arg(ink.top(), 0, 'f', 1)
+                              .arg(ink.bottom(), 0, 'f', 1)
+                              .arg(shownHeight);
         }
     } else if (auto *button = qobject_cast<CommandButton *>(control)) {
         QStyleOptionButton option;
@@ -147,7 +191,10 @@ QStringList misfits(QWidget *control)
         option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         option.textAlignment = frame->alignment();
         const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
-        const qreal need = widthOf(frame->font(), frame->title());
+        // By its ink: the frame draws its title over its line, so the empty half of a
+        // full-width question mark takes no room that shows.
+        const QRectF ink = inkIn(frame->font(), frame->title(), label.size(), Qt::AlignLeft | Qt::AlignVCenter);
+        const qreal need = ink.isEmpty() ? 0 : ink.right();
         if (need > label.width() || label.left() < 0 || label.right() >= frame->width())
             faults << fault(frame, frame->title(), need, std::min(label.width(), frame->width()));
     }
@@ -206,6 +253,15 @@ void TestFit::everyCaptionFits()
         }
     };
     measure();
+    // Every day Which Day names, and what it says of a text that names none.
+    if (auto *box = form->findChild<TextBox *>(QStringLiteral("Text1")); box && window == 1) {
+        for (const char *date : { "12/12/1999", "13/12/1999", "14/12/1999", "15/12/1999", "16/12/1999", "17/12/1999",
+                 "18/12/1999", "x" }) { // read day first, as the style writes them
+            box->setText(QString::fromLatin1(date));
+            form->findChild<CommandButton *>(QStringLiteral("OKButton"))->click();
+            measure();
+        }
+    }
     // Every result a unit gives, the longest (years, months, weeks and days) among them.
     for (OptionButton *option : form->findChildren<OptionButton *>()) {
         if (option->isVisible()) {

@@ -66,7 +66,8 @@ QStringList everythingSaid(Form *form)
 
 QSet<QString> wordsOf(const QStringList &texts)
 {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    // Letters of any script, so that an accented letter stays within its word ("días").
+    static const QRegularExpression word(QStringLiteral("\\p{L}{2,}"));
     QSet<QString> words;
     for (const QString &text : texts) {
         for (const auto &m : word.globalMatch(text))
@@ -88,6 +89,29 @@ QSet<QString> kept(const QString &language)
         words << "mm"
               << "dd"
               << "yyyy"; // the pattern's letters, as Hebrew desktops write them
+    // Words these languages share with English, and the pattern's letters as they write
+    // them (jj/mm/aaaa, dd/mm/aaaa, gg/mm/aaaa); "action" and "focus" are French and
+    // Italian in the toolkit's own catalogue, which names the actions a screen reader
+    // offers.
+    if (language == QLatin1String("fr"))
+        words << "date"
+              << "dates"
+              << "Date"
+              << "minutes"
+              << "mm"
+              << "action"
+              << "focus";
+    if (language == QLatin1String("es"))
+        words << "dd"
+              << "mm";
+    if (language == QLatin1String("it"))
+        words << "date"
+              << "mm"
+              << "focus";
+    if (language == QLatin1String("pt_BR"))
+        words << "dd"
+              << "mm"
+              << "do";
     return words;
 }
 
@@ -271,6 +295,20 @@ void TestLanguages::countsInTheirPluralForms_data()
         << "1999-12-31 23:59:59" << "נותרו " + lrm + "0 ימים " + lrm + "0 שעות " + lrm + "0 דקות " + lrm + "0 שניות";
     QTest::newRow("he, back") << "he" << "12/04/1999" << "נותרו " + lrm + "-1 שבוע ו־" + lrm + "-1 יום"
         << "2000-01-01 00:00:01" << "נותרו " + lrm + "-1 יום " + lrm + "23 שעות " + lrm + "59 דקות " + lrm + "58 שניות";
+    // Three forms, and the third from five on: 5 weeks and 5 days from 12 December 1999,
+    // and the countdown at 5 days 21 hours 21 minutes 21 seconds (21 takes the first).
+    QTest::newRow("ru, one") << "ru" << "12/20/1999" << "Ещё 1 неделя и 1 день"
+        << "1999-12-30 22:58:58" << "Осталось: 1 день 1 час 1 минута 1 секунда";
+    QTest::newRow("ru, two") << "ru" << "12/28/1999" << "Ещё 2 недели и 2 дня"
+        << "1999-12-31 23:59:59" << "Осталось: 0 дней 0 часов 0 минут 0 секунд";
+    QTest::newRow("ru, five") << "ru" << "01/21/2000" << "Ещё 5 недель и 5 дней"
+        << "1999-12-26 02:38:38" << "Осталось: 5 дней 21 час 21 минута 21 секунда";
+    QTest::newRow("ru, back") << "ru" << "12/04/1999" << "Ещё -1 неделя и -1 день"
+        << "2000-01-01 00:00:01" << "Осталось: -1 день 23 часа 59 минут 58 секунд";
+    QTest::newRow("uk, two") << "uk" << "12/28/1999" << "Ще 2 тижні і 2 дні"
+        << "1999-12-31 23:59:59" << "Залишилося: 0 днів 0 годин 0 хвилин 0 секунд";
+    QTest::newRow("uk, five") << "uk" << "01/21/2000" << "Ще 5 тижнів і 5 днів"
+        << "1999-12-26 02:38:38" << "Залишилося: 5 днів 21 година 21 хвилина 21 секунда";
     // clang-format on
 }
 
