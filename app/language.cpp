@@ -159,9 +159,14 @@ bool Translations::load(const QString &language, const QString &folder, const QS
     if (!loadFile(kalvori_, QDir(folder).filePath(QStringLiteral("kalvori_%1.qm").arg(language))))
         return false;
     language_ = language;
-    for (const QString &form : languageFallbacks(language)) {
-        if (loadFile(qt_, QDir(qtFolder).filePath(QStringLiteral("qtbase_%1.qm").arg(form))))
-            break;
+    // The toolkit's words: its catalogue of this release, or where there is none for the
+    // language (Swedish, on Debian 12 and 13), the older one of all its modules, which
+    // still holds the words of a text box's menu.
+    for (const QString &name : { QStringLiteral("qtbase_%1.qm"), QStringLiteral("qt_%1.qm") }) {
+        for (const QString &form : languageFallbacks(language)) {
+            if (loadFile(qt_, QDir(qtFolder).filePath(name.arg(form))))
+                return true;
+        }
     }
     return true;
 }

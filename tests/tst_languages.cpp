@@ -112,6 +112,21 @@ QSet<QString> kept(const QString &language)
         words << "dd"
               << "mm"
               << "do";
+    // The day's and the month's letters as Dutch, Polish, Czech and Swedish write them;
+    // Dutch "of" (or), and "focus", Dutch in the toolkit's own catalogue.
+    if (QStringList { "nl", "pl", "cs", "sv" }.contains(language))
+        words << "dd"
+              << "mm";
+    if (language == QLatin1String("nl"))
+        words << "of"
+              << "focus";
+    // What a screen reader's actions do, as the toolkit describes them, is the toolkit's
+    // to translate: where its catalogue for the language has none of these (Swedish, on
+    // Debian 12 and 13), they are the toolkit's English words, not Kalvori's.
+    for (const char *source : { "Triggers the action", "Toggles the state", "Sets the focus", "Shows the menu" }) {
+        if (QCoreApplication::translate("QAccessibleActionInterface", source) == QLatin1String(source))
+            words |= wordsOf({ QString::fromLatin1(source) });
+    }
     return words;
 }
 

@@ -190,7 +190,7 @@ voir la documentation de Qt sur QGuiApplication et QApplication.
 HOME is set to &quot;%2&quot;, which is not an absolute path. Kalvori ignores it, as the XDG rules ignore a relative path in their own variables, and takes the home folder of your account, %3, instead.</source>
         <translation>Kalvori conserve ses paramètres dans %1.
 
-HOME vaut « %2 », qui n’est pas un chemin absolu. Kalvori l’ignore, comme les règles XDG ignorent un chemin relatif dans leurs propres variables, et prend à la place le dossier personnel de votre compte, %3.</translation>
+HOME vaut «&#xa0;%2&#xa0;», qui n’est pas un chemin absolu. Kalvori l’ignore, comme les règles XDG ignorent un chemin relatif dans leurs propres variables, et prend à la place le dossier personnel de votre compte, %3.</translation>
     </message>
 </context>
 <context>
@@ -609,7 +609,7 @@ Saisissez «&#xa0;kalvori --help&#xa0;» pour plus d’informations.
     <message>
         <source>kalvori: write error: %1
 </source>
-        <translation>kalvori : erreur d’écriture : %1
+        <translation>kalvori&#xa0;: erreur d’écriture&#xa0;: %1
 </translation>
     </message>
 </context>
