@@ -33,6 +33,11 @@ def use_session(session):
     import pyatspi as _pyatspi
     from gi.repository import GLib as _GLib
     pyatspi, GLib = _pyatspi, _GLib
+    if "DBUS_SESSION_BUS_ADDRESS" in session.env:
+        # The registry a program announces itself to is started by the first question
+        # asked of it: asked here, it is up before any program starts, as on a desktop,
+        # however slowly a loaded machine starts it.
+        wait_until(lambda: pyatspi.Registry.getDesktop(0).childCount >= 0, 60, "the accessibility registry")
 
 
 def pump(seconds=0.0):

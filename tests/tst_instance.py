@@ -52,6 +52,17 @@ def main():
         def start(name, cwd, argv=(PROGRAM,), extra=None):
             return session.spawn(name, list(argv), env=dict(env, **(extra or {})), cwd=cwd)
 
+        def window_of(name, p, what, display=None, timeout=20):
+            """Waits for the main window p's start shows; if it never comes, says what the
+            start did meanwhile (ended, or still running) and printed."""
+            try:
+                session.wait_for(lambda: windows(MAIN, display), timeout, what)
+            except xsession.SessionError as e:
+                with open(os.path.join(session.scratch, name + ".log"), errors="replace") as f:
+                    raise xsession.SessionError(
+                        f"{e}; the start {'runs' if p.poll() is None else f'ended with {p.returncode}'}, "
+                        f"printed {f.read()!r}") from None
+
         def folder_state(cwd):
             """What a start that hands over must leave as it was: the folder, and the file."""
             names = sorted(os.listdir(cwd))
@@ -83,7 +94,7 @@ def main():
         with open(os.path.join(a, "config.ini"), "w", newline="") as f:
             f.write("1\r\n#TRUE#\r\n")
         first = start("first", a)
-        session.wait_for(lambda: windows(MAIN), 20, "main window of the first start")
+        window_of("first", first, "main window of the first start")
         time.sleep(0.5)
         press_return(windows(MAIN)[0])
         session.wait_for(lambda: not windows(MAIN), 10, "main window to close itself")
@@ -127,7 +138,7 @@ def main():
         w = os.path.join(session.scratch, "w")
         os.makedirs(w)
         old_w = start("old-w", w)
-        session.wait_for(lambda: windows(MAIN), 20, "main window over w")
+        window_of("old-w", old_w, "main window over w")
         shutil.rmtree(w)
         os.makedirs(w)
         new_w = start("new-w", w)
@@ -148,7 +159,7 @@ def main():
         os.close(w_fd)
         second = ":" + xsession._read_line(r, "the second Xvfb")
         on_first = start("display-1", a)
-        session.wait_for(lambda: windows(MAIN), 20, "main window on the first display")
+        window_of("display-1", on_first, "main window on the first display")
         on_second = start("display-2", a, extra={"DISPLAY": second})
         if runs_alone("display-2", on_second):
             session.wait_for(lambda: windows(MAIN, second), 10, "a main window on the second display")
@@ -169,7 +180,7 @@ def main():
         home = session.home
         menu = {"PATH": bin_dir + os.pathsep + env["PATH"], "XDG_CONFIG_HOME": ""}
         menu_start = start("menu", home, argv=["sh", "-c", "exec " + exec_line], extra=menu)
-        session.wait_for(lambda: windows(MAIN), 20, f"main window of '{exec_line}'")
+        window_of("menu", menu_start, f"main window of '{exec_line}'")
         time.sleep(0.5)
         press_return(windows(MAIN)[0])
         kept = os.path.join(home, ".config", "kalvori", "config.ini")
