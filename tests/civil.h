@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtTest>
 
+#include <cstdint>
 #include <cstdio>
 
 inline CivilTime at(const char *text)
@@ -30,6 +31,18 @@ inline QString civilText(CivilTime t)
     const hh_mm_ss tod { t - day };
     return QString::asprintf("%04d-%02u-%02u %02ld:%02ld:%02ld", int(ymd.year()), unsigned(ymd.month()),
         unsigned(ymd.day()), long(tod.hours().count()), long(tod.minutes().count()), long(tod.seconds().count()));
+}
+
+// Days from 1 January 1970 by the classic days-from-civil arithmetic, independent of the
+// calendar functions under test.
+inline std::int64_t daysFromCivil(std::int64_t y, int m, int d)
+{
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 inline DateLocale monthFirstLocale()

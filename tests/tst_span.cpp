@@ -17,18 +17,6 @@
 
 namespace {
 
-// Days from 1 January 1970, by plain arithmetic (the classic days-from-civil method),
-// independent of the calendar functions under test.
-std::int64_t daysFromCivil(int y, int m, int d)
-{
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return std::int64_t(era) * 146097 + doe - 719468;
-}
-
 CivilTime randomDate(std::mt19937_64 &rng)
 {
     using namespace std::chrono;
