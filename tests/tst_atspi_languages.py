@@ -96,15 +96,15 @@ def run():
         english = walk(session, "en")
         languages = {language: walk(session, language) for language in ("de", "he")}
     for language, heard in languages.items():
-        spec = LANGUAGES[language]
+        expected = LANGUAGES[language]
         for window, texts in heard.items():
             if window == "day":
                 continue
             words = {w.lower() for t in english[window] for w in WORD.findall(t)}
-            left = sorted({w for t in texts for w in WORD.findall(t) if w.lower() in words and w not in spec["kept"]})
+            left = sorted({w for t in texts for w in WORD.findall(t) if w.lower() in words and w not in expected["kept"]})
             print(f"{language}, window {window}: {len(texts)} texts, English left: {left}")
             check(not left, f"{language}, window {window}: English words left: {left} in {texts}")
-        check(any(name in spec["days"] for name in heard["day"]),
+        check(any(name in expected["days"] for name in heard["day"]),
               f"{language}: Which Day names no day of the language: {heard['day']}")
 
 
