@@ -3,17 +3,12 @@
 
 #pragma once
 // Test helpers for the languages: a language of the build's catalogues made the one the
-// application speaks for a scope, and the five windows opened by number. Every other
+// application speaks for a scope (and, from windows.h, the five windows opened by number). Every other
 // test speaks English, the language of the sources, since it installs no catalogue.
 
-#include "about/aboutform.h"
-#include "app/form1.h"
 #include "app/language.h"
 #include "platform/placement.h"
-#include "tools/howmuch.h"
-#include "tools/whenwillitbeform.h"
-#include "tools/whichdayform.h"
-#include "windowharness.h"
+#include "windows.h"
 
 #include <QGuiApplication>
 
@@ -41,21 +36,3 @@ struct Speaking
     }
     Translations translations;
 };
-
-inline const char *const WindowNames[] = { "main", "Which Day", "How Much Left", "When Will It Be", "About" };
-
-inline Form *openWindow(WindowHarness &h, int window)
-{
-    switch (window) {
-    case 0:
-        return h.start<Form1>();
-    case 1:
-        return h.show<WhichDayForm>();
-    case 2:
-        return h.show<HowMuch>();
-    case 3:
-        return h.show<WhenWillItBeForm>();
-    default:
-        return h.show<AboutForm>();
-    }
-}

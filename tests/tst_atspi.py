@@ -276,7 +276,12 @@ def which_day(app, main, ear):
     box = sr.find(w, sr.pyatspi.ROLE_TEXT, "Date")
     sol = label_matching(w, WEEKDAY)
     ok = sr.find(w, sr.pyatspi.ROLE_PUSH_BUTTON, "OK")
-    for date, day in (("01/01/2000", "Saturday"), ("12/12/1999", "Sunday"), ("31/31/1999", "Not a date")):
+    cases = [("01/01/2000", "Saturday"), ("12/12/1999", "Sunday"), ("31/31/1999", "Not a date")]
+    # The window opens on today's day, which this machine's clock gives: each case must
+    # show a caption new to the label, so a Saturday starts with the Sunday.
+    if sol.name == cases[0][1]:
+        cases[0], cases[1] = cases[1], cases[0]
+    for date, day in cases:
         sr.set_text(box, date)
         expect_result(ear, sol, day, lambda: sr.act(ok, "Press"), f"Which Day, {date}")
     # The same result again is still spoken: the user asked for it.

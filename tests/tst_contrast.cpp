@@ -18,7 +18,7 @@
 #include "tools/howmuch.h"
 #include "tools/whenwillitbeform.h"
 #include "tools/whichdayform.h"
-#include "windowharness.h"
+#include "windows.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -256,24 +256,6 @@ Reading measure(Form *form, QWidget *control)
         r.back = mostFrequent(backCounts);
     return r;
 }
-
-Form *openWindow(WindowHarness &h, int window)
-{
-    switch (window) {
-    case 0:
-        return h.start<Form1>();
-    case 1:
-        return h.show<WhichDayForm>();
-    case 2:
-        return h.show<HowMuch>();
-    case 3:
-        return h.show<WhenWillItBeForm>();
-    default:
-        return h.show<AboutForm>();
-    }
-}
-
-const char *const WindowNames[] = { "main", "Which Day", "How Much Left", "When Will It Be", "About" };
 
 // A desktop's change of scheme: the application palette, and the events it brings.
 void applyScheme(Scheme s)
