@@ -128,14 +128,20 @@ bool runAlongside(const QString &program, const QStringList &args, QByteArray *o
 }
 
 // What another Wayland client finds on the clipboard. wl-paste takes the keyboard focus for
-// a moment, as it must to read the clipboard; window gets it back.
+// a moment, as it must to read the clipboard; window gets it back. The compositor hears of
+// a new clipboard from the program a little after the program has it, later still on a
+// slow machine (under the sanitizers, say): a clipboard still empty is asked again.
 QString pastedElsewhere(QWidget *window)
 {
     QByteArray pasted;
-    if (!runAlongside(QStringLiteral("wl-paste"), { QStringLiteral("--no-newline") }, &pasted))
-        return QStringLiteral("(wl-paste failed)");
-    if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
-        return QStringLiteral("(the window did not get the keyboard focus back)");
+    for (int attempt = 0; attempt < 5 && pasted.isEmpty(); ++attempt) {
+        if (attempt)
+            QTest::qWait(200);
+        if (!runAlongside(QStringLiteral("wl-paste"), { QStringLiteral("--no-newline") }, &pasted))
+            pasted.clear(); // nothing offered yet: wl-paste ends in failure
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 5000))
+            return QStringLiteral("(the window did not get the keyboard focus back)");
+    }
     return QString::fromUtf8(pasted);
 }
 
