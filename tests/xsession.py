@@ -31,6 +31,16 @@ class SessionError(RuntimeError):
     pass
 
 
+def _x11_socket_folder():
+    """/tmp/.X11-unix, made as X servers make it (sticky, open to all) where it is missing."""
+    folder = "/tmp/.X11-unix"
+    try:
+        os.mkdir(folder)
+        os.chmod(folder, 0o1777)
+    except FileExistsError:
+        pass
+
+
 def _read_line(fd, what, timeout=15):
     """The first line a started process writes to the pipe fd, within timeout seconds."""
     deadline = time.monotonic() + timeout
@@ -153,6 +163,9 @@ class Session:
                 f"--log={self.weston_log}"]
         if self.xwayland:
             argv.append("--xwayland")
+            # Weston's X server listens in the X11 socket folder but, unlike Xvfb, does not
+            # make it: on a machine where no X server has run yet it is not there.
+            _x11_socket_folder()
         weston = self.spawn("weston", argv, env=dict(self.env, KALVORI_WESTON_CONTROL=self.control))
         socket_path = os.path.join(self.runtime_dir, "wayland-test")
         self.wait_for(lambda: weston.poll() is not None or (os.path.exists(self.control)
