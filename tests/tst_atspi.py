@@ -15,8 +15,11 @@ its handler, the selected option's too, and a new result arrives as a name chang
 result label and as an announcement a screen reader speaks wherever the focus is. The
 countdown's Press action, bound to F5, brings it up to date.
 
+On X11 each window opens in the middle of the screen.
+
 With a Weston module, the same on a headless Weston (tests/westontest.c), the program on
-Qt's Wayland platform.
+Qt's Wayland platform, but for where the windows open: the compositor places them, and
+that check is skipped with a message.
 
     tst_atspi.py PROGRAM ANNOUNCEMENTS [WESTON_MODULE]     ANNOUNCEMENTS: event | notification
 """
@@ -28,7 +31,7 @@ import time
 sys.dont_write_bytecode = True  # no caches in the source tree
 import screenreader as sr
 from checks import check, fail, summary
-from xsession import Session
+from xsession import SCREEN, Session
 
 STALE_OBJECT = re.compile(r'qt\.accessibility\.atspi: Could not find accessible on path: "[^"]*"$')
 
@@ -214,6 +217,7 @@ def pick(ear, option, result, text, what, action="Toggle"):
 
 def main_window(app, ear):
     w = sr.window(app, "Kalvori 2.0")
+    check_centred(w)
     check_controls(w)
     option1 = sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, "mm/dd/yyyy")
     option2 = sr.find(w, sr.pyatspi.ROLE_RADIO_BUTTON, "dd/mm/yyyy")
@@ -257,9 +261,30 @@ def main_window(app, ear):
     return w
 
 
+def check_centred(w):
+    """On X11 a window opens in the middle of its screen (here the one screen there is).
+    On Wayland the compositor places every window and tells no client where: skipped."""
+    if WESTON_MODULE:
+        if not SKIPPED_POSITIONS:
+            SKIPPED_POSITIONS.append(w.name)
+            print("SKIP: where the windows open: on Wayland the compositor places every window itself and tells no "
+                  "client where it is", flush=True)
+        return
+    box = w.queryComponent().getExtents(sr.pyatspi.DESKTOP_COORDS)
+    centre = (box.x + box.width / 2, box.y + box.height / 2)
+    middle = (SCREEN[0] / 2, SCREEN[1] / 2)
+    check(box.width > 0 and all(abs(c - m) <= 1 for c, m in zip(centre, middle)),
+          f"{w.name}: opens at {box.x},{box.y} ({box.width}x{box.height}), not in the middle of the screen")
+
+
+SKIPPED_POSITIONS = []
+
+
 def open_window(app, main, button, title):
     sr.act(sr.find(main, sr.pyatspi.ROLE_PUSH_BUTTON, button), "Press")
-    return sr.window(app, title)
+    w = sr.window(app, title)
+    check_centred(w)
+    return w
 
 
 def close_window(app, w, button="Close"):

@@ -31,6 +31,10 @@ class SessionError(RuntimeError):
     pass
 
 
+# The one screen of a session, in pixels, on X11 and on Wayland.
+SCREEN = (1024, 768)
+
+
 def _x11_socket_folder():
     """/tmp/.X11-unix, made as X servers make it (sticky, open to all) where it is missing."""
     folder = "/tmp/.X11-unix"
@@ -144,7 +148,8 @@ class Session:
 
     def _start_x(self):
         r, w = os.pipe()
-        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        width, height = SCREEN
+        self.spawn("Xvfb", ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
                    pass_fds=(w,))
         os.close(w)
         self.display = ":" + _read_line(r, "Xvfb")
@@ -158,7 +163,8 @@ class Session:
             f.write("[core]\nidle-time=0\n[shell]\npanel-position=none\n[input-method]\npath=\n")
         self.control = os.path.join(self.runtime_dir, "control")
         self.weston_log = os.path.join(self.scratch, "weston.log")
-        argv = ["weston", "--backend=headless-backend.so", "--use-pixman", "--width=1024", "--height=768",
+        argv = ["weston", "--backend=headless-backend.so", "--use-pixman",
+                f"--width={SCREEN[0]}", f"--height={SCREEN[1]}",
                 "--socket=wayland-test", f"--config={ini}", f"--modules={os.path.abspath(self.wayland)}",
                 f"--log={self.weston_log}"]
         if self.xwayland:
