@@ -263,21 +263,14 @@ def main_window(app, ear):
 
 def check_centred(w):
     """On X11 a window opens in the middle of its screen (here the one screen there is).
-    On Wayland the compositor places every window and tells no client where: skipped."""
+    On Wayland the compositor places every window and tells no client where (see run)."""
     if WESTON_MODULE:
-        if not SKIPPED_POSITIONS:
-            SKIPPED_POSITIONS.append(w.name)
-            print("SKIP: where the windows open: on Wayland the compositor places every window itself and tells no "
-                  "client where it is", flush=True)
         return
     box = w.queryComponent().getExtents(sr.pyatspi.DESKTOP_COORDS)
     centre = (box.x + box.width / 2, box.y + box.height / 2)
     middle = (SCREEN[0] / 2, SCREEN[1] / 2)
     check(box.width > 0 and all(abs(c - m) <= 1 for c, m in zip(centre, middle)),
           f"{w.name}: opens at {box.x},{box.y} ({box.width}x{box.height}), not in the middle of the screen")
-
-
-SKIPPED_POSITIONS = []
 
 
 def open_window(app, main, button, title):
@@ -401,6 +394,9 @@ def about(app, main):
 def run():
     with Session(accessibility=True, wayland=WESTON_MODULE) as session:
         sr.use_session(session)
+        if WESTON_MODULE:
+            print("SKIP: where the windows open: on Wayland the compositor places every window itself and tells no "
+                  "client where it is", flush=True)
         announcement = sr.ANNOUNCEMENT_EVENTS[ANNOUNCEMENTS]
         ear = sr.Ear("object:property-change:accessible-name", "object:state-changed:checked", announcement)
         sr.pump(0.2)
